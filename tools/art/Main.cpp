@@ -1,0 +1,78 @@
+#include <cstdio>
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "art/Sheet.h"
+#include "art/StandIns.h"
+
+namespace art {
+namespace {
+
+struct SheetRecipe {
+    std::string_view name;
+    void (*paint)(Sheet&);
+};
+
+/// A run of sheets whose names end in a number, from 0.
+struct SeriesRecipe {
+    std::string_view stem;
+    int count;
+    void (*paint)(Sheet&, int);
+};
+
+// CMakeLists.txt has one baking step for each of these.
+constexpr SheetRecipe SHEETS[] = {
+    {"play", standInPlay},       {"intro", standInIntro},   {"dialogs", standInDialogs},
+
+    {"meadow", standInGround},   {"canyon", standInGround}, {"twilight", standInGround},
+    {"hazards", standInHazards},
+
+    {"clouds", standInClouds},
+};
+constexpr SeriesRecipe SERIES[] = {
+    {"sky", 15, standInSky},
+    {"card", 3, standInCard},
+};
+
+void paintSheet(Sheet& pSheet, std::string_view pName) {
+    for (const SheetRecipe& recipe : SHEETS) {
+        if (recipe.name == pName) return recipe.paint(pSheet);
+    }
+    for (const SeriesRecipe& recipe : SERIES) {
+        for (int i = 0; i < recipe.count; ++i) {
+            if (fmt::format("{}{}", recipe.stem, i) == pName) return recipe.paint(pSheet, i);
+        }
+    }
+    throw std::runtime_error("There is no such sheet");
+}
+
+void bake(const std::string& pName, const std::filesystem::path& pDrawings,
+          const std::filesystem::path& pOutput) {
+    Sheet sheet(pDrawings);
+    if (pName == "icon") {
+        std::filesystem::create_directories(pOutput);
+        sheet.paint({256, 256}, {1, 1}, standInIcon).save(pOutput / "icon.png");
+        return;
+    }
+    paintSheet(sheet, pName);
+    sheet.write(pOutput, pName);
+}
+
+}  // namespace
+}  // namespace art
+
+int main(int pCount, char** pArguments) {
+    if (pCount != 4) {
+        fmt::print(stderr, "Usage: tumbrix-bake-art SHEET|icon DRAWINGS_FOLDER OUTPUT_FOLDER\n");
+        return 2;
+    }
+    try {
+        art::bake(pArguments[1], pArguments[2], pArguments[3]);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "Cannot bake {}: {}\n", pArguments[1], error.what());
+        return 1;
+    }
+}
