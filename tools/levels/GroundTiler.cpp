@@ -1,0 +1,172 @@
+#include "levels/GroundTiler.h"
+
+#include <algorithm>
+#include <bitset>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "levels/GroundPieces.h"
+
+namespace levels {
+namespace {
+
+using engine::Vec2;
+using tumbrix::TileRef;
+using namespace tumbrix::tile;
+
+constexpr int PROBES_PER_CORNER = 16;
+constexpr float PROBE_RADIUS = 0.2f;
+/// A turf that ends badly shows more than any rim that does.
+constexpr std::size_t TURF_END_PENALTY = 4 * PROBES_PER_CORNER;
+constexpr unsigned FILL_CELLS_PER_FIND = 13;
+
+/// What a cell asks of a piece, or what a piece offers.
+struct Fit {
+    // These must agree.
+    GroundShape shape;
+    std::vector<bool> exposedFaces;
+    Turf turf;
+    // This should: which of the points around the cell's corners are in the air.
+    std::bitset<4 * PROBES_PER_CORNER> air;
+};
+
+Fit fitOf(const Surroundings& pAround) {
+    Fit fit{pAround.at(0, 0).shape, {}, pAround.turf(), {}};
+    for (const Face& face : pAround.facesOf(0, 0)) fit.exposedFaces.push_back(face.exposed);
+    std::size_t bit = 0;
+    for (const Vec2 corner : outlineOf(GroundShape::BLOCK)) {
+        for (int probe = 0; probe < PROBES_PER_CORNER; ++probe) {
+            const float angle =
+                (static_cast<float>(probe) + 0.5f) * 2 * std::numbers::pi_v<float> / PROBES_PER_CORNER;
+            fit.air[bit++] = !pAround.isSolid(corner + Vec2{std::cos(angle), std::sin(angle)} * PROBE_RADIUS);
+        }
+    }
+    return fit;
+}
+
+bool hasSameEdges(const Fit& pA, const Fit& pB) {
+    return pA.shape == pB.shape && pA.exposedFaces == pB.exposedFaces;
+}
+
+std::size_t mismatch(const Fit& pA, const Fit& pB) {
+    const int turfEnds = (pA.turf.endsLeft != pB.turf.endsLeft) + (pA.turf.endsRight != pB.turf.endsRight);
+    return (pA.air ^ pB.air).count() + TURF_END_PENALTY * turfEnds;
+}
+
+struct Offer {
+    TileRef ref;
+    Fit fit;
+};
+
+const std::vector<Offer>& offers() {
+    static const std::vector<Offer> OFFERS = [] {
+        std::vector<Offer> all;
+        for (const auto& [ref, surroundings] : groundPieces()) {
+            if (std::ranges::count(BURIED_FINDS, ref) == 0) all.push_back({ref, fitOf(surroundings)});
+        }
+        return all;
+    }();
+    return OFFERS;
+}
+
+/// The pieces that suit a cell equally well, and better than any other.
+std::vector<TileRef> bestPiecesFor(const Fit& pWanted) {
+    std::vector<TileRef> best;
+    std::size_t least = std::numeric_limits<std::size_t>::max();
+    for (const auto& [ref, fit] : offers()) {
+        if (!hasSameEdges(fit, pWanted) || fit.turf.surface != pWanted.turf.surface) continue;
+        const std::size_t off = mismatch(fit, pWanted);
+        if (off < least) best.clear();
+        least = std::min(least, off);
+        if (off == least) best.push_back(ref);
+    }
+    return best;
+}
+
+std::string whyNothingSuits(const Surroundings& pAround) {
+    if (!pAround.at(0, 0).grass && !pAround.turf().surface.empty()) {
+        return "no tile of this shape carries on the turf of the slope above; put more ground around it";
+    }
+    return "no tile of this shape has edges on just the faces that are exposed here";
+}
+
+/// Scatters choices over the map, the same way every time.
+unsigned noiseAt(int pColumn, int pRow) {
+    std::uint32_t bits =
+        static_cast<std::uint32_t>(pColumn) * 0x9E3779B1U + static_cast<std::uint32_t>(pRow) * 0x85EBCA77U;
+    bits = (bits ^ (bits >> 15)) * 0x2C1B3C6DU;
+    bits = (bits ^ (bits >> 12)) * 0x297A2D39U;
+    return bits ^ (bits >> 15);
+}
+
+TileRef pick(const std::vector<TileRef>& pPieces, int pColumn, int pRow) {
+    const unsigned noise = noiseAt(pColumn, pRow);
+    if (pPieces.front() == SOIL_SOLID && noise % FILL_CELLS_PER_FIND == 0) {
+        return BURIED_FINDS[noise / FILL_CELLS_PER_FIND % BURIED_FINDS.size()];
+    }
+    return pPieces[noise % pPieces.size()];
+}
+
+Surroundings surroundingsOf(const GroundGrid& pGround, int pColumn, int pRow) {
+    const int columns = static_cast<int>(pGround[pRow].size());
+    Surroundings around;
+    for (int up = -1; up <= 1; ++up) {
+        const bool isInMap = pRow + up >= 0 && pRow + up < std::ssize(pGround);
+        for (int right = -1; right <= 1; ++right) {
+            around.at(right, up) = isInMap ? pGround[pRow + up][(pColumn + right + columns) % columns]
+                                           : Ground{GroundShape::BLOCK};
+        }
+    }
+    return around;
+}
+
+/// Drops the grass of covered blocks and makes islets of those that stand alone.
+GroundGrid settled(const GroundGrid& pGround) {
+    GroundGrid result = pGround;
+    for (int row = 0; row < std::ssize(pGround); ++row) {
+        for (int column = 0; column < std::ssize(pGround[row]); ++column) {
+            Ground& cell = result[row][column];
+            if (cell != Ground{GroundShape::BLOCK, true}) continue;
+            const std::vector<Face> faces = surroundingsOf(pGround, column, row).facesOf(0, 0);
+            cell.grass = std::ranges::find_if(faces, &Face::looksUp)->exposed;
+            if (std::ranges::all_of(faces, &Face::exposed)) cell.shape = GroundShape::ISLET;
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+Tiling tileGround(const GroundGrid& pGround) {
+    const GroundGrid ground = settled(pGround);
+    Tiling tiling;
+    for (int row = 0; row < std::ssize(ground); ++row) {
+        tiling.tiles.emplace_back(ground[row].size(), EMPTY_TILE);
+        for (int column = 0; column < std::ssize(ground[row]); ++column) {
+            if (ground[row][column].shape == GroundShape::AIR) continue;
+            const Surroundings around = surroundingsOf(ground, column, row);
+            const std::vector<TileRef> pieces = bestPiecesFor(fitOf(around));
+            if (pieces.empty()) {
+                tiling.faults.push_back({column, row, whyNothingSuits(around)});
+            } else {
+                tiling.tiles[row][column] = pick(pieces, column, row);
+            }
+        }
+    }
+    return tiling;
+}
+
+void scatterTufts(const GroundGrid& pGround, TileGrid& pTiles) {
+    constexpr std::array CHOICES{BUSH_0_1PART_LF, BUSH_0_1PART_RT, EMPTY_TILE, EMPTY_TILE};
+    for (int row = 1; row < std::ssize(pGround); ++row) {
+        for (int column = 0; column < std::ssize(pGround[row]); ++column) {
+            if (pTiles[row][column] == EMPTY_TILE &&
+                pGround[row - 1][column] == Ground{GroundShape::BLOCK, true}) {
+                pTiles[row][column] = CHOICES[noiseAt(column, row) % CHOICES.size()];
+            }
+        }
+    }
+}
+
+}  // namespace levels
