@@ -7,6 +7,7 @@
 
 #include "art/Sheet.h"
 #include "art/StandIns.h"
+#include "art/sprites/SpriteSheets.h"
 
 namespace art {
 namespace {
@@ -25,9 +26,9 @@ struct SeriesRecipe {
 
 // CMakeLists.txt has one baking step for each of these.
 constexpr SheetRecipe SHEETS[] = {
-    {"play", standInPlay},       {"intro", standInIntro},   {"dialogs", standInDialogs},
+    {"play", paintPlaySheet},    {"intro", paintIntroSheet}, {"dialogs", paintDialogsSheet},
 
-    {"meadow", standInGround},   {"canyon", standInGround}, {"twilight", standInGround},
+    {"meadow", standInGround},   {"canyon", standInGround},  {"twilight", standInGround},
     {"hazards", standInHazards},
 
     {"clouds", standInClouds},
@@ -54,7 +55,7 @@ void bake(const std::string& pName, const std::filesystem::path& pDrawings,
     Sheet sheet(pDrawings);
     if (pName == "icon") {
         std::filesystem::create_directories(pOutput);
-        sheet.paint({256, 256}, {1, 1}, standInIcon).save(pOutput / "icon.png");
+        sheet.paint({256, 256}, {1, 1}, paintIcon).save(pOutput / "icon.png");
         return;
     }
     paintSheet(sheet, pName);

@@ -1,0 +1,179 @@
+#include "art/sprites/Effects.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "art/Noise.h"
+#include "art/Props.h"
+
+namespace art {
+namespace {
+
+constexpr Vec2 UNIT{1, 1};
+constexpr Colour SMOKE = rgb(0xB7A9C6);
+
+struct Puff {
+    Vec2 centre;
+    float radius;
+};
+
+std::vector<Puff> ringOfPuffs(int pCount, float pSpread, float pRadius, std::uint32_t pSeed) {
+    Random random(pSeed);
+    std::vector<Puff> puffs;
+    for (int i = 0; i < pCount; ++i) {
+        const float angle = 360 * (i + random.between(-0.2f, 0.2f)) / pCount;
+        const float spread = pSpread * random.between(0.88f, 1.05f);
+        puffs.push_back({polar(spread, angle), pRadius * random.between(0.75f, 1.1f)});
+    }
+    return puffs;
+}
+
+/// Round puffs with one outline between them, each lit from the upper left.
+void paintPuffs(Painter& pPainter, const std::vector<Puff>& pPuffs, Colour pLight, Colour pShade,
+                float pOutline) {
+    for (const auto& [centre, radius] : pPuffs) pPainter.fill(Path::circle(centre, radius + pOutline), INK);
+    for (const auto& [centre, radius] : pPuffs) {
+        pPainter.fill(Path::circle(centre, radius), pShade);
+        pPainter.fill(Path::circle(centre - Vec2{0.1f, 0.14f} * radius, radius * 0.8f), pLight);
+    }
+}
+
+/// A comic-book bang: uneven points with hollow sides.
+Path bang(float pRadius, std::uint32_t pSeed) {
+    constexpr int POINTS = 11;
+    Random random(pSeed);
+    Path path;
+    path.moveTo(polar(pRadius, 0));
+    for (int i = 1; i <= POINTS; ++i) {
+        const float reach = i == POINTS  ? 1
+                            : i % 2 == 0 ? random.between(0.9f, 1)
+                                         : random.between(0.68f, 0.85f);
+        path.quadTo(polar(pRadius * 0.4f, 360 * (i - 0.5f) / POINTS),
+                    polar(pRadius * reach, 360.f * i / POINTS));
+    }
+    return path.close();
+}
+
+void paintBang(Painter& pPainter, float pRadius, std::uint32_t pSeed, float pOutline) {
+    pPainter.fillOutlined(bang(pRadius, pSeed), Brush::radial({}, pRadius, {{0.5f, ORANGE}, {0.9f, CORAL}}),
+                          pOutline);
+    pPainter.fill(bang(pRadius * 0.74f, pSeed), SUN);
+    pPainter.fill(bang(pRadius * 0.46f, pSeed + 1), WHITE);
+}
+
+struct ExplosionFrame {
+    float bang;
+    float spread;
+    float puff;
+    Colour light;
+    Colour shade;
+    float embers;
+};
+
+// clang-format off
+constexpr ExplosionFrame EXPLOSION[] = {
+    {0.46f, 0,     0,      SUN,               ORANGE,              0},
+    {0.38f, 0.24f, 0.135f, SUN,               ORANGE,              0.41f},
+    {0.27f, 0.26f, 0.16f,  ORANGE,            CORAL,               0.44f},
+    {0.17f, 0.28f, 0.165f, mix(ORANGE, CREAM, 0.5f), mix(CORAL, SMOKE, 0.5f), 0.45f},
+    {0,     0.3f,  0.15f,  CREAM,             SMOKE,               0.45f},
+    {0,     0.33f, 0.125f, CREAM,             SMOKE,               0},
+    {0,     0.36f, 0.1f,   CREAM,             SMOKE,               0},
+    {0,     0.39f, 0.075f, CREAM,             SMOKE,               0},
+};
+// clang-format on
+
+void paintExplosion(Painter& pPainter, int pIndex) {
+    constexpr float LINE = 0.019f;
+    const ExplosionFrame& frame = EXPLOSION[pIndex];
+    pPainter.rotate(4.f * pIndex);
+    if (frame.puff > 0) {
+        std::vector<Puff> puffs = ringOfPuffs(8, frame.spread, frame.puff, 5);
+        if (frame.bang > 0) puffs.insert(puffs.begin(), {{}, frame.spread});
+        paintPuffs(pPainter, puffs, frame.light, frame.shade, LINE);
+    }
+    if (frame.bang > 0) paintBang(pPainter, frame.bang, pIndex, pIndex == 0 ? LINE : 0);
+    if (frame.embers > 0) {
+        for (int i = 0; i < 5; ++i)
+            pPainter.fillOutlined(twinkle(polar(frame.embers - 0.025f, 72.f * i + 23), 0.055f), SUN,
+                                  LINE * 0.7f);
+    }
+}
+
+void paintFireball(Painter& pPainter, int pFrame) {
+    pPainter.rotate(24.f * pFrame);
+    if (pFrame % 3 == 0) return paintBang(pPainter, 0.44f, pFrame, 0.045f);
+    std::vector<Puff> puffs = ringOfPuffs(6, 0.22f, 0.19f, pFrame);
+    puffs.push_back({{}, 0.2f});
+    paintPuffs(pPainter, puffs, ORANGE, CORAL, 0.045f);
+    pPainter.fill(bang(pFrame % 3 == 1 ? 0.34f : 0.26f, pFrame), SUN);
+    pPainter.glow({}, 0.2f, WHITE);
+}
+
+void paintDebris(Painter& pPainter, const Path& pShape, Colour pColour) {
+    pPainter.fillOutlined(pShape, shaded(pColour, 0.28f), 0.07f);
+    pPainter.clip(pShape);
+    pPainter.fill(pShape.moved({-0.08f, -0.11f}), Brush::vertical(-0.4f, 0.3f, lit(pColour, 0.35f), pColour));
+}
+
+}  // namespace
+
+void addExplosion(Sheet& pSheet) {
+    // Larger than the ball, because the game shrinks it from its first frame on.
+    constexpr float SIZE = 1.8f;
+    for (int i = 0; i < std::ssize(EXPLOSION); ++i) {
+        const int pixels = 248 - 24 * i;
+        pSheet.add(fmt::format("explode{}", i), {pixels, pixels}, UNIT * SIZE, [i](Painter& painter) {
+            painter.scale(SIZE);
+            paintExplosion(painter, i);
+        });
+    }
+}
+
+void addSparks(Sheet& pSheet) {
+    constexpr std::pair<const char*, Colour> STARS[] = {{"Yellow", SUN}, {"Orange", ORANGE},
+                                                        {"Red", CORAL},  {"Purple", VIOLET},
+                                                        {"Blue", BLUE},  {"Green", LEAF}};
+    for (const auto& star : STARS) {
+        // Unlike a star that can be collected, a spark has a bright edge in place of the ink.
+        pSheet.add(fmt::format("sparkStar{}", star.first), {160, 160}, UNIT, [&](Painter& painter) {
+            painter.glow({}, 0.5f, lit(star.second, 0.3f));
+            painter.fillOutlined(
+                starShape().scaled(0.8f),
+                Brush::radial({}, 0.36f, {{0, lit(star.second, 0.75f)}, {0.7f, star.second}}), 0.03f, WHITE);
+        });
+    }
+
+    for (int frame = 0; frame < 6; ++frame) {
+        for (const auto& [stem, facing] : {std::pair{"sparkBlast", 1.f}, {"sparkBlastBack", -1.f}}) {
+            pSheet.add(fmt::format("{}{}", stem, frame), {112, 112}, UNIT,
+                       [frame, mirror = facing](Painter& painter) {
+                           painter.scale({mirror, 1});
+                           paintFireball(painter, frame);
+                       });
+        }
+    }
+
+    constexpr struct {
+        const char* stem;
+        Colour colour;
+        const char* shape;
+    } DEBRIS[] = {
+        {"sparkWater", lit(BLUE, 0.4f),
+         "M0,-40 C10,-20 27,-6 27,11 C27,46 -27,46 -27,11 C-27,-6 -10,-20 0,-40 Z"},
+        {"sparkSoil", EARTH, "M-32,-12 Q-24,-38 4,-32 Q36,-30 34,2 Q34,32 0,32 Q-40,28 -32,-12 Z"},
+        {"sparkGrass", LEAF, "M-26,30 Q-34,-26 26,-30 Q34,26 -26,30 Z"},
+        {"sparkRubble", rgb(0xD9B48A), "M-34,-14 L-8,-36 L30,-24 L37,12 L8,34 L-28,24 Z"},
+    };
+    for (const auto& debris : DEBRIS) {
+        for (int frame = 0; frame < 4; ++frame) {
+            pSheet.add(fmt::format("{}{}", debris.stem, frame), {56, 56}, UNIT, [&](Painter& painter) {
+                paintDebris(painter, Path::parse(debris.shape).scaled(0.01f).turned(90.f * frame),
+                            debris.colour);
+            });
+        }
+    }
+}
+
+}  // namespace art

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "art/Sheet.h"
+
+namespace art {
+
+/// The balls, their explosion, the sparks, the water and the controls of a level.
+void paintPlaySheet(Sheet& pSheet);
+
+/// The title, the level strip and the option buttons.
+void paintIntroSheet(Sheet& pSheet);
+
+void paintDialogsSheet(Sheet& pSheet);
+
+/// The window's icon, in a 1 x 1 picture.
+void paintIcon(Painter& pPainter);
+
+}  // namespace art
