@@ -1,0 +1,27 @@
+#include "engine/DrawList.h"
+
+#include "engine/Maths.h"
+
+namespace engine {
+
+Corners cornersOf(Vec2 pCentre, Vec2 pSize, float pDegrees) {
+    const Vec2 axis = pDegrees == 0 ? Vec2{1, 0} : Vec2{cosineOfDegrees(pDegrees), sineOfDegrees(pDegrees)};
+    const Vec2 right = axis * (pSize.x * 0.5f);
+    const Vec2 up = Vec2{-axis.y, axis.x} * (pSize.y * 0.5f);
+    return {pCentre - right + up, pCentre + right + up, pCentre + right - up, pCentre - right - up};
+}
+
+void DrawList::clear(PixelSize pScreen) {
+    mScreen = pScreen;
+    mQuads.clear();
+    mBatches.clear();
+}
+
+void DrawList::add(const Texture& pTexture, const Quad& pQuad) {
+    if (mBatches.empty() || mBatches.back().texture != &pTexture)
+        mBatches.push_back({&pTexture, mQuads.size(), 0});
+    ++mBatches.back().count;
+    mQuads.push_back(pQuad);
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "engine/Picture.h"
+
+namespace engine {
+
+/// The corners of a picture's top left, top right, bottom right and bottom left.
+using Corners = std::array<Vec2, 4>;
+
+/// A rectangle of `pSize` about `pCentre`, turned anticlockwise, y upward. A negative size flips it.
+Corners cornersOf(Vec2 pCentre, Vec2 pSize, float pDegrees);
+
+struct Quad {
+    /// In pixels from the bottom left of the screen, like touches.
+    Corners corners;
+    /// In the texture's pixels, from its top left.
+    Rect region;
+    Colour tint;
+};
+
+/// Everything in one picture of the screen, back to front. Kept from frame to frame, it stops allocating.
+class DrawList {
+public:
+    /// A run of quads from one texture: one draw call.
+    struct Batch {
+        const Texture* texture;
+        std::size_t first;
+        std::size_t count;
+    };
+
+    void clear(PixelSize pScreen);
+    void add(const Texture& pTexture, const Quad& pQuad);
+
+    PixelSize screen() const { return mScreen; }
+    std::span<const Batch> batches() const { return mBatches; }
+    std::span<const Quad> quadsOf(const Batch& pBatch) const {
+        return std::span(mQuads).subspan(pBatch.first, pBatch.count);
+    }
+
+private:
+    PixelSize mScreen;
+    std::vector<Quad> mQuads;
+    std::vector<Batch> mBatches;
+};
+
+}  // namespace engine
