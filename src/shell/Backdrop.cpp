@@ -1,0 +1,63 @@
+#include "shell/Backdrop.h"
+
+#include "engine/Maths.h"
+#include "engine/Scene.h"
+#include "shell/CloudArrayScript.h"
+#include "shell/SkyLayerScript.h"
+
+namespace tumbrix {
+namespace {
+
+constexpr float CROSS_FADE_SECONDS = 2;
+constexpr float FASTEST_DRIFT = 5;
+constexpr float CHANCE_OF_NO_CHANGE = 0.4f;
+
+}  // namespace
+
+int Backdrop::skyOfLevel(int pLevel) { return std::clamp(pLevel - 1, 0, SKY_COUNT - 1); }
+
+void Backdrop::createLayers() {
+    for (const CloudLayer* layer : {&BASE_CLOUDS, &TOP_CLOUDS}) {
+        mClouds.push_back(&mScene.create<CloudArrayScript>(layer->arrayTemplate, *layer));
+    }
+    for (SkyLayerScript** layer : {&SkyLowLayer, &SkyOverLayer}) {
+        *layer = &mScene.create<SkyLayerScript>("Prefabs/Background/SkyLayer");
+    }
+    SkyLowLayer->SetLayerName("LowLayer");
+    SkyOverLayer->SetLayerName("OverLayer");
+    SkyLowLayer->SetSortingOrder(0);
+    SkyOverLayer->SetSortingOrder(1);
+    SkyLowLayer->ActivateItem(SKY_COUNT - 1, false, 1);
+    AttemptBeginSkyTransition(0);
+}
+
+void Backdrop::wander() {
+    currentMapFocusYP += TEMP_YScrollCur * engine::FRAME_SECONDS;
+    TEMP_YScrollTimeThruChange += engine::FRAME_SECONDS;
+    if (TEMP_YScrollTimeThruChange < TEMP_YScrollTimeTotal) return;
+
+    engine::Random& random = mScene.random();
+    TEMP_YScrollCur = TEMP_YScrollTo;
+    TEMP_YScrollTimeTotal = random.between(4, 10);
+    TEMP_YScrollTimeThruChange = 0;
+    if (random.unit() <= CHANCE_OF_NO_CHANGE) return;
+    TEMP_YScrollTo = random.between(-FASTEST_DRIFT, FASTEST_DRIFT);
+    AttemptBeginSkyTransition(random.below(SKY_COUNT));
+}
+
+void Backdrop::AttemptBeginSkyTransition(int pTargetSky) {
+    if (SkyOverLayer->IsLocalEnabledFlagSet() || pTargetSky == SkyLowLayer->GetCurrentImage()) return;
+    SkyOverLayer->ActivateItem(pTargetSky, true, CROSS_FADE_SECONDS);
+}
+
+void Backdrop::MaintainSky() {
+    if (!SkyOverLayer->IsLocalEnabledFlagSet() || SkyOverLayer->IsFadingOn()) return;
+    SkyLowLayer->ChangeImage(SkyOverLayer->GetCurrentImage());
+    SkyOverLayer->DisableItem();
+}
+
+void Backdrop::DisappearClouds() {
+    for (CloudArrayScript* layer : mClouds) layer->DisappearClouds();
+}
+
+}  // namespace tumbrix

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+
+#include "engine/Object.h"
+
+namespace tumbrix {
+
+/// All that differs between the two layers of clouds.
+struct CloudLayer {
+    const char* arrayTemplate;
+    const char* cloudTemplate;
+    /// In map units a second, either way.
+    float strongestWind;
+    float parallax;
+};
+
+inline constexpr CloudLayer BASE_CLOUDS{"Prefabs/Background/BaseCloudArray", "Prefabs/Background/BaseCloud",
+                                        0.2f, 0.25f};
+inline constexpr CloudLayer TOP_CLOUDS{"Prefabs/Background/TopCloudArray", "Prefabs/Background/TopCloud",
+                                       0.4f, 0.5f};
+
+/// One cloud: it grows in, drifts with its own wind and wraps round the screen until it is told to shrink
+/// away.
+class CloudSingleScript final : public engine::SpriteObject {
+public:
+    CloudSingleScript(const engine::Spawn& pSpawn, const CloudLayer& pLayer);
+
+    int GetRandomCloudImage() const;
+    void ActivateItem(float pXp, float pYp, int pImage);
+    void moveCloud(float pXDist, float pYdist);
+    void DisappearCloud() { scalingOff = true; }
+    void DisableItem() { setActive(false); }
+    bool IsLocalEnabledFlagSet() const { return isActive(); }
+
+private:
+    void onFrame() override;
+
+    const CloudLayer& mLayer;
+    float windSpeedX = 0;
+    bool scalingOff = false;
+};
+
+/// A layer of clouds. Whenever none is left it scatters a new set.
+class CloudArrayScript final : public engine::Object {
+public:
+    static constexpr int MAX_CLOUDS = 8;
+
+    CloudArrayScript(const engine::Spawn& pSpawn, const CloudLayer& pLayer);
+
+    void DisappearClouds();
+    bool AreCloudsDisappearing() const { return cloudsDisappearing; }
+    int CountActiveClouds() const;
+
+private:
+    void onFrame() override;
+    void GenerateClouds();
+
+    const CloudLayer& mLayer;
+    std::array<CloudSingleScript*, MAX_CLOUDS> CloudArray{};
+    bool cloudsDisappearing = false;
+    float lastKnownMapYPOfScreenCentre = 0;
+};
+
+}  // namespace tumbrix

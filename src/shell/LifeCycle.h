@@ -1,0 +1,38 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+
+namespace tumbrix {
+
+/// How far something is in coming onto the screen and leaving it again.
+class LifeCycle {
+public:
+    bool IsPassive() const { return mStage == Stage::PASSIVE; }
+    bool IsAppearing() const { return mStage == Stage::APPEARING; }
+    bool IsFullyOnScreen() const { return mStage == Stage::ON_SCREEN; }
+    bool isDisappearing() const { return mStage == Stage::DISAPPEARING; }
+    bool IsDisappearComplete() const { return mStage == Stage::DISAPPEAR_COMPLETE; }
+
+protected:
+    enum class Stage { PASSIVE, APPEARING, ON_SCREEN, DISAPPEARING, DISAPPEAR_COMPLETE };
+
+    bool isComingOrGoing() const { return IsAppearing() || isDisappearing(); }
+
+    Stage mStage = Stage::PASSIVE;
+};
+
+/// Parts that come and go together, and answer as one.
+template <typename Part, std::size_t COUNT>
+class LifeCycleGroup {
+public:
+    bool IsAppearing() const { return std::ranges::any_of(mParts, &Part::IsAppearing); }
+    bool IsDisappearing() const { return std::ranges::any_of(mParts, &Part::isDisappearing); }
+    bool IsDisappearComplete() const { return std::ranges::all_of(mParts, &Part::IsDisappearComplete); }
+    bool IsFullyOnScreen() const { return std::ranges::all_of(mParts, &Part::IsFullyOnScreen); }
+
+protected:
+    std::array<Part*, COUNT> mParts{};
+};
+
+}  // namespace tumbrix

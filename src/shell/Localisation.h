@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/Scene.h"
+#include "shell/Lang.h"
+#include "shell/Progress.h"
+
+namespace tumbrix {
+
+/// The hub's choice of language, and the string table in it. It starts out in English.
+class Localisation {
+public:
+    Localisation(engine::Scene& pScene, Progress& pProgress);
+
+    const Lang& GetStringResources() const { return localeBasedStringResources; }
+    /// The language whose texts are loaded.
+    const std::string& GetCurrentLanguageName() const { return currentLang; }
+    /// The chosen `LANGUAGES` slot, and its language.
+    int GetCurrentLanguageNumber() const { return mProgress.language(); }
+    const char* GetCurrentLanguageIdentifier() const { return LANGUAGE_CODES[GetCurrentLanguageNumber()]; }
+
+    void ChangeLanguage(const std::string& pLanguage);
+    /// Loads and saves a slot, unless it is the chosen one already. A number that is none is clamped.
+    void choose(int pLanguageNum);
+
+    /// Loads the system's language, and answers its slot.
+    LANGUAGES DetectLanguage();
+    void loadSavedLanguage();
+
+private:
+    void load(const std::string& pLanguage);
+
+    const engine::System& mSystem;
+    Progress& mProgress;
+    std::string currentLang = LANGUAGE_CODES[US];
+    Lang localeBasedStringResources;
+};
+
+}  // namespace tumbrix
