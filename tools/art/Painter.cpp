@@ -18,6 +18,21 @@ Pixel unpremultiplied(std::uint32_t pArgb) {
     return {channel(16), channel(8), channel(0), static_cast<std::uint8_t>(alpha)};
 }
 
+/// Cairo 1.16 can leave the join that closes an outline sharp. Two round ends that meet look as it should.
+Path withRoundClosingJoins(const Path& pPath) {
+    Path path;
+    Vec2 start;
+    for (const auto& [kind, to, first, second] : pPath.steps()) {
+        switch (kind) {
+            case Path::Step::MOVE: path.moveTo(start = to); break;
+            case Path::Step::LINE: path.lineTo(to); break;
+            case Path::Step::CURVE: path.curveTo(first, second, to); break;
+            case Path::Step::CLOSE: path.lineTo(start); break;
+        }
+    }
+    return path;
+}
+
 }  // namespace
 
 Brush::Brush(Colour pColour)
@@ -79,7 +94,7 @@ void Painter::fill(const Path& pPath, const Brush& pBrush) {
 }
 
 void Painter::stroke(const Path& pPath, const Brush& pBrush, float pWidth) {
-    trace(pPath);
+    trace(withRoundClosingJoins(pPath));
     cairo_set_source(cairo(), pBrush.pattern());
     cairo_set_line_width(cairo(), pWidth);
     cairo_stroke(cairo());

@@ -4,7 +4,7 @@
 
 namespace art {
 
-Path starShape() { return Path::star(5, 0.5f, 0.262f, 0.085f); }
+Path starShape() { return Path::star(5, 0.492f, 0.262f, 0.09f); }
 
 void paintStar(Painter& pPainter, Colour pColour) {
     const Painter::Scope scope(pPainter);

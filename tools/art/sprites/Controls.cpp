@@ -15,28 +15,18 @@ constexpr float SCREEN_REACH = 4.25f;
 constexpr float TRACK_LENGTH = 3.4f;
 
 float trackRadius(float pDistance) {
-    return std::lerp(0.13f, 0.44f, std::pow(pDistance / TRACK_LENGTH, 2.f));
+    return std::lerp(0.13f, 0.42f, std::pow(pDistance / TRACK_LENGTH, 2.f));
 }
 
 /// Runs on past the middle of the screen, so that the halves meet without a line between them.
-Path track() {
-    constexpr int STEPS = 48;
-    constexpr float OVERRUN = 0.2f;
-    const auto distanceAt = [](int step) { return std::lerp(-OVERRUN, TRACK_LENGTH, float(step) / STEPS); };
-    const auto headingAt = [](float distance) {
-        const Vec2 along = sliderPoint(distance + 0.01f) - sliderPoint(distance - 0.01f);
-        return std::atan2(-along.y, -along.x) * 180 / PI + 180;
-    };
-    const auto edge = [&](int step, float side) {
-        const float distance = distanceAt(step);
-        return sliderPoint(distance) + polar(trackRadius(distance), headingAt(distance) + side);
-    };
-    Path path;
-    for (int step = 0; step < STEPS; ++step) path.lineTo(edge(step, 90));
-    const float heading = headingAt(TRACK_LENGTH);
-    path.arcTo(sliderPoint(TRACK_LENGTH), trackRadius(TRACK_LENGTH), heading + 90, heading - 90);
-    for (int step = STEPS - 1; step >= 0; --step) path.lineTo(edge(step, -90));
-    return path.close();
+Path track(float pMargin) {
+    constexpr float OVERRUN = 0.3f;
+    constexpr float STEP = 0.02f;
+    Path discs;
+    for (float distance = TRACK_LENGTH; distance > -OVERRUN; distance -= STEP) {
+        discs.add(Path::circle(sliderPoint(distance), trackRadius(distance) + pMargin));
+    }
+    return discs;
 }
 
 /// One arm of the portal's whirlpool, tapering inwards.
@@ -60,12 +50,16 @@ Vec2 sliderPoint(float pDistance) {
 }
 
 void paintSliderHalf(Painter& pPainter) {
-    const Path outline = track();
-    pPainter.fill(outline,
-                  Brush::linear(sliderPoint(0), {sliderPoint(TRACK_LENGTH).x, sliderPoint(0).y},
-                                {{0, INK.withAlpha(0.3f)}, {1, shaded(VIOLET, 0.45f).withAlpha(0.5f)}}));
-    pPainter.stroke(outline, INK.withAlpha(0.55f), 0.075f);
-    pPainter.stroke(outline, CREAM.withAlpha(0.95f), 0.036f);
+    {
+        // Each band replaces the middle of the one before, so that the level shows through the track.
+        const Painter::Scope scope(pPainter);
+        pPainter.blend(CAIRO_OPERATOR_SOURCE);
+        pPainter.fill(track(0.045f), INK.withAlpha(0.7f));
+        pPainter.fill(track(0.02f), CREAM);
+        pPainter.fill(track(-0.02f),
+                      Brush::linear({sliderPoint(0).x, 0}, {sliderPoint(TRACK_LENGTH).x, 0},
+                                    {{0, INK.withAlpha(0.35f)}, {1, shaded(VIOLET, 0.5f).withAlpha(0.55f)}}));
+    }
 
     for (const float distance : {0.85f, 1.3f, 1.78f, 2.3f}) {
         const Path chevron = Path::parse("M0.45,-0.8 L-0.35,0 L0.45,0.8")
@@ -75,8 +69,8 @@ void paintSliderHalf(Painter& pPainter) {
                         mix(CREAM, SUN, distance / 2.3f).withAlpha(0.9f), trackRadius(distance) * 0.26f);
     }
 
-    const Solid arrow = turningArrow(0.21f, 120, -140, 0.085f);
-    pPainter.stroke(arrow.path.moved(sliderPoint(TRACK_LENGTH - 0.03f)), SUN, arrow.pen);
+    const Solid arrow = turningArrow(0.21f, 140, -115, 0.08f);
+    pPainter.stroke(arrow.path.moved(sliderPoint(TRACK_LENGTH)), SUN, arrow.pen);
 }
 
 void paintLocator(Painter& pPainter, bool pHeld) {
@@ -117,7 +111,7 @@ void paintPortal(Painter& pPainter) {
     for (int arm = 0; arm < ARMS; ++arm) {
         const float angle = 360.f * arm / ARMS;
         if (arm % 2 == 0) {
-            pPainter.fillOutlined(twinkle({RING, 0}, 0.092f).turned(angle), WHITE, 0.017f);
+            pPainter.fillOutlined(twinkle({RING, 0}, 0.088f).turned(angle), WHITE, 0.017f);
         } else {
             pPainter.fillOutlined(Path::circle(polar(RING, angle), 0.03f), PINK, 0.014f);
         }

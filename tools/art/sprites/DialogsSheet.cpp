@@ -9,7 +9,7 @@ namespace art {
 namespace {
 
 constexpr Vec2 UNIT{1, 1};
-constexpr PixelSize BUTTON_PIXELS{256, 256};
+constexpr PixelSize BUTTON_PIXELS{192, 192};
 constexpr int CYCLE_FRAMES = 5;
 
 /// The picture's outline, pInset inside its edges.
@@ -68,8 +68,8 @@ void addNineSlices(Sheet& pSheet) {
 
 void addFlags(Sheet& pSheet) {
     for (const char* code : {"UK", "US", "FR", "DE", "ES", "IT", "PT", "BR", "ZH", "RU", "JP", "AR"}) {
-        pSheet.add(fmt::format("flag{}", code), {288, 192}, {1.5f, 1}, [code](Painter& painter) {
-            const Path cloth = inset(painter, 0.025f, 0.13f);
+        pSheet.add(fmt::format("flag{}", code), {216, 144}, {1.5f, 1}, [code](Painter& painter) {
+            const Path cloth = inset(painter, 0.03f, 0.13f);
             {
                 const Painter::Scope scope(painter);
                 painter.clip(cloth);
@@ -89,15 +89,13 @@ void addResultPieces(Sheet& pSheet) {
     constexpr std::pair<const char*, Colour> LETTERS[] = {
         {"G", CORAL}, {"A", ORANGE}, {"M", SUN}, {"E", LEAF}, {"O", BLUE}, {"V", VIOLET}, {"R", PINK}};
     for (const auto& letter : LETTERS) {
-        pSheet.add(fmt::format("letter{}", letter.first), {224, 224}, UNIT, [&](Painter& painter) {
-            Finish finish = candy(letter.second);
-            finish.depth = 0.06f;
-            finish.outline = 0.04f;
-            paintRelief(painter, lettering(letter.first, {0.8f, 0.8f}), finish);
+        pSheet.add(fmt::format("letter{}", letter.first), {176, 176}, UNIT, [&](Painter& painter) {
+            paintRelief(painter, lettering(letter.first, {0.8f, 0.8f}),
+                        candy(letter.second).sized(0.05f, 0.036f, 0.022f));
         });
     }
-    pSheet.add("starCollected", {320, 320}, UNIT, [](Painter& painter) { paintStar(painter, SUN); });
-    pSheet.add("starMissed", {320, 320}, UNIT,
+    pSheet.add("starCollected", {256, 256}, UNIT, [](Painter& painter) { paintStar(painter, SUN); });
+    pSheet.add("starMissed", {256, 256}, UNIT,
                [](Painter& painter) { paintStarSocket(painter, rgb(0xE2CFB4)); });
 }
 
@@ -119,8 +117,7 @@ void addRoundButtons(Sheet& pSheet) {
         });
         add(fmt::format("replay{}", frame), [frame](Painter& painter) {
             painter.translate({0, -0.02f});
-            paintRelief(painter, turningArrow(0.18f, 160 - 14.f * frame, -100 - 14.f * frame, 0.095f),
-                        ENAMEL);
+            paintRelief(painter, turningArrow(0.195f, 175 - 14.f * frame, -80 - 14.f * frame, 0.08f), ENAMEL);
         });
     }
     add("home", [](Painter& painter) { paintIconButton(painter, BLUE, "common/home.svg"); });
@@ -138,7 +135,7 @@ void paintDialogsSheet(Sheet& pSheet) {
     addFlags(pSheet);
     addResultPieces(pSheet);
     addRoundButtons(pSheet);
-    pSheet.add("spinLesson", {960, 320}, SPIN_LESSON_SIZE, paintSpinLesson);
+    pSheet.add("spinLesson", {840, 280}, SPIN_LESSON_SIZE, paintSpinLesson);
 }
 
 }  // namespace art

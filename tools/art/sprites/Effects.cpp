@@ -23,8 +23,9 @@ std::vector<Puff> ringOfPuffs(int pCount, float pSpread, float pRadius, std::uin
     std::vector<Puff> puffs;
     for (int i = 0; i < pCount; ++i) {
         const float angle = 360 * (i + random.between(-0.2f, 0.2f)) / pCount;
-        const float spread = pSpread * random.between(0.88f, 1.05f);
-        puffs.push_back({polar(spread, angle), pRadius * random.between(0.75f, 1.1f)});
+        const float spread = pSpread * random.between(0.8f, 1.05f);
+        puffs.push_back({polar(spread, angle), pRadius * (i % 2 == 0 ? random.between(0.95f, 1.15f)
+                                                                     : random.between(0.55f, 0.8f))});
     }
     return puffs;
 }
@@ -32,7 +33,8 @@ std::vector<Puff> ringOfPuffs(int pCount, float pSpread, float pRadius, std::uin
 /// Round puffs with one outline between them, each lit from the upper left.
 void paintPuffs(Painter& pPainter, const std::vector<Puff>& pPuffs, Colour pLight, Colour pShade,
                 float pOutline) {
-    for (const auto& [centre, radius] : pPuffs) pPainter.fill(Path::circle(centre, radius + pOutline), INK);
+    for (const auto& [centre, radius] : pPuffs)
+        pPainter.stroke(Path::circle(centre, radius), INK, 2 * pOutline);
     for (const auto& [centre, radius] : pPuffs) {
         pPainter.fill(Path::circle(centre, radius), pShade);
         pPainter.fill(Path::circle(centre - Vec2{0.1f, 0.14f} * radius, radius * 0.8f), pLight);
@@ -62,50 +64,55 @@ void paintBang(Painter& pPainter, float pRadius, std::uint32_t pSeed, float pOut
     pPainter.fill(bang(pRadius * 0.46f, pSeed + 1), WHITE);
 }
 
-struct ExplosionFrame {
-    float bang;
-    float spread;
-    float puff;
-    Colour light;
-    Colour shade;
-    float embers;
+/// A ring of puffs: how far out they lie and how large they are. Nothing, when they have no size.
+struct Cloud {
+    float spread = 0;
+    float puff = 0;
+    Colour light{};
+    Colour shade{};
 };
 
-// clang-format off
-constexpr ExplosionFrame EXPLOSION[] = {
-    {0.46f, 0,     0,      SUN,               ORANGE,              0},
-    {0.38f, 0.24f, 0.135f, SUN,               ORANGE,              0.41f},
-    {0.27f, 0.26f, 0.16f,  ORANGE,            CORAL,               0.44f},
-    {0.17f, 0.28f, 0.165f, mix(ORANGE, CREAM, 0.5f), mix(CORAL, SMOKE, 0.5f), 0.45f},
-    {0,     0.3f,  0.15f,  CREAM,             SMOKE,               0.45f},
-    {0,     0.33f, 0.125f, CREAM,             SMOKE,               0},
-    {0,     0.36f, 0.1f,   CREAM,             SMOKE,               0},
-    {0,     0.39f, 0.075f, CREAM,             SMOKE,               0},
+struct ExplosionFrame {
+    float bang;
+    Cloud outer;
+    Cloud core;
 };
-// clang-format on
+
+constexpr ExplosionFrame EXPLOSION[] = {
+    {0.46f, {}, {}},
+    {0.46f, {0.19f, 0.14f, SUN, ORANGE}, {0.08f, 0.1f, WHITE, CREAM}},
+    {0, {0.25f, 0.175f, ORANGE, CORAL}, {0.13f, 0.12f, lit(SUN, 0.5f), SUN}},
+    {0, {0.265f, 0.165f, SMOKE, shaded(SMOKE, 0.35f)}, {0.12f, 0.115f, SUN, ORANGE}},
+    {0,
+     {0.275f, 0.155f, lit(SMOKE, 0.4f), shaded(SMOKE, 0.15f)},
+     {0.12f, 0.11f, shaded(SMOKE, 0.2f), shaded(SMOKE, 0.45f)}},
+    {0, {0.295f, 0.135f, CREAM, SMOKE}, {}},
+    {0, {0.325f, 0.11f, CREAM, SMOKE}, {}},
+    {0, {0.355f, 0.085f, CREAM, SMOKE}, {}},
+};
 
 void paintExplosion(Painter& pPainter, int pIndex) {
     constexpr float LINE = 0.019f;
-    const ExplosionFrame& frame = EXPLOSION[pIndex];
-    pPainter.rotate(4.f * pIndex);
-    if (frame.puff > 0) {
-        std::vector<Puff> puffs = ringOfPuffs(8, frame.spread, frame.puff, 5);
-        if (frame.bang > 0) puffs.insert(puffs.begin(), {{}, frame.spread});
-        paintPuffs(pPainter, puffs, frame.light, frame.shade, LINE);
+    const auto& [bangRadius, outer, core] = EXPLOSION[pIndex];
+    pPainter.rotate(7.f * pIndex);
+    if (bangRadius > 0) paintBang(pPainter, bangRadius, pIndex, LINE);
+    if (outer.puff > 0) {
+        std::vector<Puff> puffs = ringOfPuffs(9, outer.spread, outer.puff, 5);
+        if (core.puff > 0) puffs.insert(puffs.begin(), {{}, outer.spread});
+        paintPuffs(pPainter, puffs, outer.light, outer.shade, bangRadius > 0 ? 0 : LINE);
     }
-    if (frame.bang > 0) paintBang(pPainter, frame.bang, pIndex, pIndex == 0 ? LINE : 0);
-    if (frame.embers > 0) {
-        for (int i = 0; i < 5; ++i)
-            pPainter.fillOutlined(twinkle(polar(frame.embers - 0.025f, 72.f * i + 23), 0.055f), SUN,
-                                  LINE * 0.7f);
+    if (core.puff > 0) {
+        std::vector<Puff> puffs = ringOfPuffs(6, core.spread, core.puff, pIndex);
+        puffs.push_back({{}, core.puff});
+        paintPuffs(pPainter, puffs, core.light, core.shade, 0);
     }
 }
 
 void paintFireball(Painter& pPainter, int pFrame) {
     pPainter.rotate(24.f * pFrame);
     if (pFrame % 3 == 0) return paintBang(pPainter, 0.44f, pFrame, 0.045f);
-    std::vector<Puff> puffs = ringOfPuffs(6, 0.22f, 0.19f, pFrame);
-    puffs.push_back({{}, 0.2f});
+    std::vector<Puff> puffs = ringOfPuffs(9, 0.25f, 0.155f, pFrame);
+    puffs.push_back({{}, 0.24f});
     paintPuffs(pPainter, puffs, ORANGE, CORAL, 0.045f);
     pPainter.fill(bang(pFrame % 3 == 1 ? 0.34f : 0.26f, pFrame), SUN);
     pPainter.glow({}, 0.2f, WHITE);
@@ -137,7 +144,7 @@ void addSparks(Sheet& pSheet) {
                                                         {"Blue", BLUE},  {"Green", LEAF}};
     for (const auto& star : STARS) {
         // Unlike a star that can be collected, a spark has a bright edge in place of the ink.
-        pSheet.add(fmt::format("sparkStar{}", star.first), {160, 160}, UNIT, [&](Painter& painter) {
+        pSheet.add(fmt::format("sparkStar{}", star.first), {128, 128}, UNIT, [&](Painter& painter) {
             painter.glow({}, 0.5f, lit(star.second, 0.3f));
             painter.fillOutlined(
                 starShape().scaled(0.8f),
@@ -147,7 +154,7 @@ void addSparks(Sheet& pSheet) {
 
     for (int frame = 0; frame < 6; ++frame) {
         for (const auto& [stem, facing] : {std::pair{"sparkBlast", 1.f}, {"sparkBlastBack", -1.f}}) {
-            pSheet.add(fmt::format("{}{}", stem, frame), {112, 112}, UNIT,
+            pSheet.add(fmt::format("{}{}", stem, frame), {96, 96}, UNIT,
                        [frame, mirror = facing](Painter& painter) {
                            painter.scale({mirror, 1});
                            paintFireball(painter, frame);

@@ -9,14 +9,14 @@ namespace {
 
 constexpr Vec2 UNIT{1, 1};
 constexpr PixelSize ITEM_PIXELS{224, 224};
-constexpr PixelSize NUMBER_PIXELS{192, 192};
+constexpr PixelSize NUMBER_PIXELS{160, 160};
 constexpr int LEVEL_COUNT = 15;
 constexpr int STAR_COUNT = 3;
 constexpr Colour LOCKED = rgb(0x8E93B4);
 
 /// Lettering on a cream backing, which holds it apart from any sky.
 void paintSticker(Painter& pPainter, const Solid& pLetters, const Finish& pFinish) {
-    constexpr float BORDER = 0.6f;
+    constexpr float BORDER = 0.75f;
     const float growth = pFinish.outline * (1 + BORDER);
     for (const float side : {-0.5f, 0.f, 0.5f}) {
         pPainter.stroke(pLetters.path.moved({0, pFinish.depth * side}), WHITE, pLetters.pen + 2 * growth);
@@ -24,11 +24,22 @@ void paintSticker(Painter& pPainter, const Solid& pLetters, const Finish& pFinis
     paintRelief(pPainter, pLetters, pFinish);
 }
 
+/// The game in one sign: a ball with spin on it.
+void paintEmblem(Painter& pPainter) {
+    Solid arrows = turningArrow(0.36f, 170, 285, 0.066f);
+    arrows.path.add(arrows.path.turned(180));
+    pPainter.fill(Path::circle({}, 0.35f), WHITE);
+    pPainter.stroke(arrows.path, WHITE, 0.165f);
+    pPainter.drawSvg("common/football.svg", {}, UNIT * 0.76f);
+    paintRelief(pPainter, arrows, GOLD.sized(0.015f, 0.026f, 0));
+}
+
 void addTitle(Sheet& pSheet) {
     pSheet.add("titleWord", {644, 168}, {2.3f, 0.6f}, [](Painter& painter) {
-        Finish finish = GOLD;
-        finish.gleam = 0.014f;
-        paintSticker(painter, lettering("Tumbrix", {2.2f, 0.44f}), finish);
+        Solid word = lettering("Tumbrix", {2.2f, 0.458f});
+        word.path = word.path.moved({0, 0.007f});
+        word.pen *= 0.9f;
+        paintSticker(painter, word, GOLD.sized(0.032f, 0.024f, 0.012f));
     });
 
     // The letters stand 0.83 of a picture apart.
@@ -37,28 +48,21 @@ void addTitle(Sheet& pSheet) {
         const char* letter;
         Colour colour;
         float lean;
-    } LETTERS[] = {{"titleB", "B", CORAL, -5},
-                   {"titleA", "A", ORANGE, 3},
-                   {"titleL1", "L", LEAF, -3},
-                   {"titleL2", "L", BLUE, 4}};
+        float weight;
+    } LETTERS[] = {{"titleB", "B", CORAL, -4, 1.06f},
+                   {"titleA", "A", ORANGE, 3, 1.14f},
+                   {"titleL1", "L", LEAF, -3, 1.25f},
+                   {"titleL2", "L", BLUE, 3, 1.25f}};
     for (const auto& piece : LETTERS) {
         pSheet.add(piece.name, ITEM_PIXELS, UNIT, [&](Painter& painter) {
-            Finish finish = candy(piece.colour);
-            finish.depth = 0.06f;
-            finish.outline = 0.037f;
-            Solid letter = lettering(piece.letter, {0.68f, 0.76f});
-            letter.path = letter.path.turned(piece.lean);
-            letter.pen *= 1.15f;
-            paintSticker(painter, letter, finish);
+            Solid letter = lettering(piece.letter, {0.72f, 0.73f});
+            letter.path = letter.path.turned(piece.lean).moved({0, 0.012f});
+            letter.pen *= piece.weight;
+            paintSticker(painter, letter, candy(piece.colour).sized(0.045f, 0.032f, 0.022f));
         });
     }
 
-    pSheet.add("titleEmblem", ITEM_PIXELS, UNIT, [](Painter& painter) {
-        painter.stroke(Path::star(12, 0.465f, 0.385f, 0.04f), WHITE, 0.085f);
-        painter.fillOutlined(Path::star(12, 0.465f, 0.385f, 0.04f),
-                             Brush::vertical(-0.4f, 0.4f, GOLD.top, ORANGE), 0.024f);
-        painter.drawSvg("common/football.svg", {}, UNIT * 0.8f);
-    });
+    pSheet.add("titleEmblem", ITEM_PIXELS, UNIT, paintEmblem);
 }
 
 /// The board behind the strip, from pLeft to pRight. Its grain is level at the picture's sides, where the
@@ -92,7 +96,7 @@ void paintStars(Painter& pPainter, int pCollected) {
         float size;
         float lean;
     } BACK_TO_FRONT[] = {
-        {0, {-0.27f, 0.29f}, 0.3f, 18}, {2, {0.27f, 0.29f}, 0.3f, -18}, {1, {0, 0.365f}, 0.3f, 0}};
+        {0, {-0.275f, 0.285f}, 0.3f, 18}, {2, {0.275f, 0.285f}, 0.3f, -18}, {1, {0, 0.355f}, 0.305f, 0}};
     for (const auto& star : BACK_TO_FRONT) {
         const Painter::Scope scope(pPainter);
         pPainter.translate(star.centre);
@@ -102,7 +106,7 @@ void paintStars(Painter& pPainter, int pCollected) {
         if (star.index < pCollected) {
             paintStar(pPainter, SUN);
         } else {
-            paintStarSocket(pPainter, rgb(0x7C6C96));
+            paintStarSocket(pPainter, rgb(0xA9A2C4));
         }
     }
 }
@@ -127,8 +131,8 @@ void addStrip(Sheet& pSheet) {
     for (const auto& [name, direction] : {std::pair{"previous", -1.f}, {"next", 1.f}}) {
         add(name, [facing = direction](Painter& painter) {
             Solid arrow = playSign();
-            arrow.path = arrow.path.moved({-0.04f, -0.02f}).scaled({facing * 1.05f, 0.95f});
-            paintRelief(painter, arrow, ENAMEL);
+            arrow.path = arrow.path.moved({-0.04f, -0.02f}).scaled({facing * 0.85f, 0.75f});
+            paintRelief(painter, arrow, GOLD);
         });
     }
 
@@ -146,11 +150,10 @@ void addStrip(Sheet& pSheet) {
 
     for (int level = 0; level <= LEVEL_COUNT; ++level) {
         pSheet.add(fmt::format("number{}", level), NUMBER_PIXELS, UNIT, [level](Painter& painter) {
-            Finish finish = ENAMEL;
-            finish.depth = 0.05f;
-            finish.outline = 0.055f;
+            Solid number = lettering(std::to_string(level), {0.88f, 0.77f});
+            number.pen *= 0.9f;
             painter.translate({0, -0.03f});
-            paintRelief(painter, lettering(std::to_string(level), {0.87f, 0.76f}), finish);
+            paintRelief(painter, number, ENAMEL.sized(0.05f, 0.055f, 0));
         });
     }
 }

@@ -29,7 +29,7 @@ void addControls(Sheet& pSheet) {
         painter.scale(0.85f);
         paintIconButton(painter, CORAL, "common/home.svg");
     });
-    pSheet.add("sliderHalf", {640, 320}, SLIDER_HALF_SIZE, paintSliderHalf);
+    pSheet.add("sliderHalf", {576, 288}, SLIDER_HALF_SIZE, paintSliderHalf);
     pSheet.add("locator", {176, 176}, UNIT, [](Painter& painter) { paintLocator(painter, false); });
     pSheet.add("locatorLit", {176, 176}, UNIT, [](Painter& painter) { paintLocator(painter, true); });
     pSheet.add("portal", {224, 224}, UNIT, paintPortal);

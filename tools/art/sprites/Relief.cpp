@@ -57,9 +57,7 @@ void paintRelief(Painter& pPainter, const Solid& pSolid, const Finish& pFinish) 
 
 void paintRoundButton(Painter& pPainter, Colour pColour, const Finish& pRim) {
     constexpr float DOME = 0.385f;
-    Finish rim = pRim;
-    rim.depth = 0.04f;
-    rim.gleam = 0;
+    const Finish rim = pRim.sized(0.04f, 0.028f, 0);
     paintRelief(pPainter, {Path::circle({}, 0.345f), 0.2f, true}, rim);
 
     const Painter::Scope scope(pPainter);
@@ -84,12 +82,16 @@ Solid playSign() { return {Path::polygon({{-0.09f, -0.16f}, {0.17f, 0}, {-0.09f,
 
 Solid crossSign() { return {Path::parse("M-1,-1 L1,1 M1,-1 L-1,1").scaled(0.135f), 0.125f}; }
 
+Path arrowHead(float pPen) {
+    // The spine fills what the pen would leave open in the middle.
+    return Path::parse("M0,-0.85 L1.15,0 L0,0.85 Z M0,0 L1,0").scaled(pPen);
+}
+
 Solid turningArrow(float pRadius, float pFromDegrees, float pToDegrees, float pPen) {
-    const float forward = pToDegrees > pFromDegrees ? 1 : -1;
-    // The head is no wider inside than the pen, so that a line fills it.
-    const Path head = Path::polygon({{-0.85f, 0}, {0, forward}, {0.85f, 0}}).scaled(pPen);
-    return {Path::arc({}, pRadius, pFromDegrees, pToDegrees).add(head.moved({pRadius, 0}).turned(pToDegrees)),
-            pPen};
+    // The head leans into the turn; square to the radius it would seem to fly off.
+    const float heading = pToDegrees + (pToDegrees > pFromDegrees ? 100 : -100);
+    const Path head = arrowHead(pPen).turned(heading).moved(polar(pRadius, pToDegrees));
+    return {Path::arc({}, pRadius, pFromDegrees, pToDegrees).add(head), pPen};
 }
 
 }  // namespace art

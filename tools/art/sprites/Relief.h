@@ -22,6 +22,11 @@ struct Finish {
     float outline = 0.028f;
     /// The width of the gleam inside the upper left edges.
     float gleam = 0.022f;
+
+    /// The same colours for something larger or smaller.
+    constexpr Finish sized(float pDepth, float pOutline, float pGleam) const {
+        return {top, bottom, side, pDepth, pOutline, pGleam};
+    }
 };
 
 Finish candy(Colour pColour);
@@ -44,7 +49,10 @@ void paintIconButton(Painter& pPainter, Colour pColour, std::string_view pDrawin
 Solid playSign();
 Solid crossSign();
 
-/// Most of a circle round the origin, with a head at pToDegrees.
+/// For the end of a line drawn with that pen. It starts at the origin and points right.
+Path arrowHead(float pPen);
+
+/// Part of a circle round the origin, with a head at pToDegrees.
 Solid turningArrow(float pRadius, float pFromDegrees, float pToDegrees, float pPen);
 
 }  // namespace art

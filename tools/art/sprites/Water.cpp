@@ -10,12 +10,13 @@ namespace art {
 namespace {
 
 constexpr Vec2 STRIP_SIZE{10, 1};
-constexpr PixelSize STRIP_PIXELS{1280, 128};
+constexpr PixelSize SURFACE_PIXELS{1280, 128};
+constexpr PixelSize DEPTH_PIXELS{640, 64};
 /// Those that keep their height. The one below them is stretched to the bottom of the screen.
 constexpr int UPPER_STRIPS = 3;
 constexpr float HALF_WIDTH = STRIP_SIZE.x / 2;
 
-constexpr Colour SHALLOW = rgb(0xD2E4F2);
+constexpr Colour SHALLOW = rgb(0xBCD2EA);
 constexpr Colour DEEP = rgb(0xA4B2D6);
 constexpr Colour DEEPEST = rgb(0x8C96C2);
 
@@ -66,13 +67,14 @@ void paintGlintsAndBubbles(Painter& pPainter) {
 
 void addWater(Sheet& pSheet) {
     for (int strip = 0; strip < UPPER_STRIPS; ++strip) {
-        pSheet.add(fmt::format("water{}", strip), STRIP_PIXELS, STRIP_SIZE, [strip](Painter& painter) {
-            painter.translate({0, -0.5f - strip});
-            paintSurface(painter);
-            paintGlintsAndBubbles(painter);
-        });
+        pSheet.add(fmt::format("water{}", strip), strip == 0 ? SURFACE_PIXELS : DEPTH_PIXELS, STRIP_SIZE,
+                   [strip](Painter& painter) {
+                       painter.translate({0, -0.5f - strip});
+                       paintSurface(painter);
+                       paintGlintsAndBubbles(painter);
+                   });
     }
-    pSheet.add(fmt::format("water{}", UPPER_STRIPS), {8, STRIP_PIXELS.height}, STRIP_SIZE,
+    pSheet.add(fmt::format("water{}", UPPER_STRIPS), {8, DEPTH_PIXELS.height}, STRIP_SIZE,
                [](Painter& painter) { painter.flood(Brush::vertical(-0.5f, 0.5f, DEEP, DEEPEST)); });
 }
 
