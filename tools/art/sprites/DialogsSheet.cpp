@@ -8,7 +8,6 @@
 namespace art {
 namespace {
 
-constexpr Vec2 UNIT{1, 1};
 constexpr PixelSize BUTTON_PIXELS{192, 192};
 constexpr int CYCLE_FRAMES = 5;
 

@@ -6,11 +6,11 @@
 
 #include "art/Noise.h"
 #include "art/Props.h"
+#include "art/sprites/SpriteSheets.h"
 
 namespace art {
 namespace {
 
-constexpr Vec2 UNIT{1, 1};
 constexpr Colour SMOKE = rgb(0xB7A9C6);
 
 struct Puff {

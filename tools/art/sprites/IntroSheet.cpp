@@ -7,7 +7,6 @@
 namespace art {
 namespace {
 
-constexpr Vec2 UNIT{1, 1};
 constexpr PixelSize ITEM_PIXELS{224, 224};
 constexpr PixelSize NUMBER_PIXELS{160, 160};
 constexpr int LEVEL_COUNT = 15;

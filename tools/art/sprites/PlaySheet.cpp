@@ -9,8 +9,6 @@
 namespace art {
 namespace {
 
-constexpr Vec2 UNIT{1, 1};
-
 void addBalls(Sheet& pSheet) {
     for (const char* name :
          {"volleyball", "football", "beachBall", "tennisBall", "basketball", "bowlingBall"}) {

@@ -4,6 +4,9 @@
 
 namespace art {
 
+/// The size of most pictures, in map units.
+constexpr Vec2 UNIT{1, 1};
+
 /// The balls, their explosion, the sparks, the water and the controls of a level.
 void paintPlaySheet(Sheet& pSheet);
 
