@@ -7,6 +7,7 @@
 
 #include "art/Sheet.h"
 #include "art/StandIns.h"
+#include "art/backdrop/Backdrop.h"
 #include "art/sprites/SpriteSheets.h"
 
 namespace art {
@@ -31,10 +32,10 @@ constexpr SheetRecipe SHEETS[] = {
     {"meadow", standInGround},   {"canyon", standInGround},  {"twilight", standInGround},
     {"hazards", standInHazards},
 
-    {"clouds", standInClouds},
+    {"clouds", paintClouds},
 };
 constexpr SeriesRecipe SERIES[] = {
-    {"sky", 15, standInSky},
+    {"sky", 15, paintSky},
     {"card", 3, standInCard},
 };
 

@@ -46,20 +46,6 @@ inline void standInHazards(Sheet& pSheet) {
     addTiles(pSheet, 241, 363);
 }
 
-inline void standInClouds(Sheet& pSheet) {
-    for (int i = 1; i <= 4; ++i)
-        addBox(pSheet, fmt::format("base{}", i), {128, 64}, {5.12f, 2.56f}, WHITE.withAlpha(0.3f), 1.2f);
-    for (int i = 1; i <= 8; ++i)
-        addBox(pSheet, fmt::format("top{}", i), {64, 32}, {2.56f, 1.28f}, WHITE.withAlpha(0.6f), 0.6f);
-    addBox(pSheet, "edgeMask", {8, 8}, {1, 1}, INK);
-}
-
-inline void standInSky(Sheet& pSheet, int pIndex) {
-    pSheet.add("sky", {16, 64}, {1, 1}, [&](Painter& painter) {
-        painter.flood(Brush::vertical(-0.5f, 0.5f, mix(BLUE, VIOLET, pIndex / 14.f), CREAM));
-    });
-}
-
 inline void standInCard(Sheet& pSheet, int pIndex) {
     addBox(pSheet, "card", {60, 80}, {6, 8}, mix(TEAL, PINK, pIndex / 2.f));
 }
