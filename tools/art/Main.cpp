@@ -9,6 +9,7 @@
 #include "art/StandIns.h"
 #include "art/backdrop/Backdrop.h"
 #include "art/sprites/SpriteSheets.h"
+#include "art/tiles/TileSheets.h"
 
 namespace art {
 namespace {
@@ -27,10 +28,10 @@ struct SeriesRecipe {
 
 // CMakeLists.txt has one baking step for each of these.
 constexpr SheetRecipe SHEETS[] = {
-    {"play", paintPlaySheet},    {"intro", paintIntroSheet}, {"dialogs", paintDialogsSheet},
+    {"play", paintPlaySheet},  {"intro", paintIntroSheet}, {"dialogs", paintDialogsSheet},
 
-    {"meadow", standInGround},   {"canyon", standInGround},  {"twilight", standInGround},
-    {"hazards", standInHazards},
+    {"meadow", paintMeadow},   {"canyon", paintCanyon},    {"twilight", paintTwilight},
+    {"hazards", paintHazards},
 
     {"clouds", paintClouds},
 };
