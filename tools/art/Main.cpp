@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "art/Sheet.h"
-#include "art/StandIns.h"
 #include "art/backdrop/Backdrop.h"
 #include "art/sprites/SpriteSheets.h"
 #include "art/tiles/TileSheets.h"
@@ -37,7 +36,7 @@ constexpr SheetRecipe SHEETS[] = {
 };
 constexpr SeriesRecipe SERIES[] = {
     {"sky", 15, paintSky},
-    {"card", 3, standInCard},
+    {"card", 3, paintCard},
 };
 
 void paintSheet(Sheet& pSheet, std::string_view pName) {

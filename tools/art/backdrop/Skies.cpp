@@ -17,8 +17,8 @@ void windmillMorning(Vista& pVista) {
     paintSun(pVista, {-3.3f, -5.2f}, 1.1f);
     paintSunbeams(pVista, {-3.3f, -5.2f}, 0.2f);
     paintWisps(pVista, -6, -2, 3);
-    paintCloudTower(pVista, {3, 1.7f}, {7, 4.2f}, 0.75f);
-    paintCloudTower(pVista, {-3.4f, 1.8f}, {5.5f, 2.7f}, 0.65f);
+    paintCloudTower(pVista, {-1.9f, 1.6f}, {7, 3.8f}, 0.75f);
+    paintCloudTower(pVista, {4.8f, 2.1f}, {4, 2.2f}, 0.65f);
     paintMountains(pVista, {2.2f, FAR_ROCK, 0.55f}, {{-0.6f, 0.6f}, {-2.6f, 0}, {-4.5f, 0.7f}});
     paintHill(pVista, {{2, 0.3f, -3, 7}, WOODS, 0.62f, Hill::COPSES});
     const Ridge millHill{2.5f, 0.65f, 2.3f, 11};
@@ -26,7 +26,7 @@ void windmillMorning(Vista& pVista) {
     paintHill(pVista, {millHill, PASTURE, 0.46f, Hill::FIELDS});
     paintHill(pVista, {{3.9f, 0.55f, -3, 11}, PASTURE, 0.38f, Hill::COPSES});
     paintHill(pVista, {{5.6f, 0.45f, 3, 12}, PASTURE, 0.3f, Hill::COPSES});
-    paintBirds(pVista, {-2.4f, -1.7f}, 5);
+    paintBirds(pVista, {0.2f, -2.4f}, 5);
 }
 
 void balloonFair(Vista& pVista) {
@@ -130,7 +130,7 @@ void goldenArch(Vista& pVista) {
     paintSeaStack(pVista, {-3.2f, 2}, {0.7f, 1}, 0.64f);
     paintSeaStack(pVista, {-4.2f, 2.3f}, {1.3f, 2.1f}, 0.55f);
     pVista.mirrored(2.2f, [&] { pVista.landmark("sailboat", {1.5f, 2.22f}, 0.7f, 0.4f); });
-    pVista.mirrored(3.1f, [&] { pVista.landmark("arch", {1.7f, 3.15f}, 6.2f, 0.48f); });
+    pVista.mirrored(2.8f, [&] { pVista.landmark("arch", {1.7f, 2.85f}, 5.2f, 0.54f); });
     paintBirds(pVista, {1, -3}, 4);
 }
 
@@ -246,18 +246,18 @@ struct Sky {
 
 /// Even the nights stay mid-toned, or the ink line round the foreground would be lost against them.
 constexpr Sky SKIES[] = {
-    {windmillMorning, {rgb(0x5DB2F2), rgb(0x9EDAF8), rgb(0xF2F8E0), rgb(0xFFFAE0)}},
+    {windmillMorning, {rgb(0x5DB2F2), rgb(0x94D6FA), rgb(0xE0F6EC), rgb(0xFFFAE0)}},
     {balloonFair, {rgb(0x62A2F0), rgb(0xA4D8FF), rgb(0xFFF8EC), rgb(0xFFF8EC)}},
     {seaStacks, {rgb(0x3FB4EC), rgb(0x8CE0F4), rgb(0xE6FBF0), rgb(0xFFFEF0)}},
     {rainbowValley, {rgb(0x7C98EC), rgb(0x9CD4F8), rgb(0xECFCE8), rgb(0xFFFCF8)}},
     {snowyPeaks, {rgb(0x5596E8), rgb(0x96C8F6), rgb(0xE4F2FC), rgb(0xFFFCF4)}},
     {mushroomDusk, {rgb(0x5E5CB8), rgb(0xA07CD0), rgb(0xFAB4BE), rgb(0xFFE8DC), rgb(0x6A58B8, 0.25f)}},
     {castleDawn, {rgb(0x8CA2EA), rgb(0xE6BCE0), rgb(0xFFE4BC), rgb(0xFFF0D4), rgb(0x9A7CC8, 0.25f)}},
-    {goldenArch, {rgb(0x5CB8DC), rgb(0xB4E0DC), rgb(0xFFE6A8), rgb(0xFFF4CC), rgb(0xFFB060, 0.1f)}},
+    {goldenArch, {rgb(0x58B0F0), rgb(0xC4E4F8), rgb(0xFFE4B0), rgb(0xFFF4CC), rgb(0xFFB060, 0.1f)}},
     {lighthouseSunset, {rgb(0x7C78D0), rgb(0xEE9CB8), rgb(0xFFD494), rgb(0xFFE4B4), rgb(0x8A62B4, 0.35f)}},
     {auroraLake, {rgb(0x4858A8), rgb(0x4F84BC), rgb(0x8CD4CC), rgb(0xE0FFF4), rgb(0x4C68B4, 0.3f)}},
     {autumnViaduct, {rgb(0x84B4F0), rgb(0xF4DCE4), rgb(0xFFE0A4), rgb(0xFFF0C8), rgb(0xC8809C, 0.12f)}},
-    {volcanoIsle, {rgb(0x54BCCC), rgb(0xB0E0DC), rgb(0xFFD8C4), rgb(0xFFF2E4)}},
+    {volcanoIsle, {rgb(0x50BCDC), rgb(0xB8ECF0), rgb(0xFFE4D4), rgb(0xFFF2E4)}},
     {crystalMoon, {rgb(0x5850AC), rgb(0x7E76D0), rgb(0xA8CCF0), rgb(0xF8E8FF), rgb(0x6660C0, 0.15f)}},
     {aboveTheClouds, {rgb(0x5488E4), rgb(0xA4C0F6), rgb(0xFFE2D4), rgb(0xFFF4E8)}},
     {cometWatch, {rgb(0x4654AC), rgb(0x7478CC), rgb(0xF0B8C4), rgb(0xFFF0E4), rgb(0x5C5CB8, 0.3f)}},
@@ -265,12 +265,14 @@ constexpr Sky SKIES[] = {
 
 }  // namespace
 
+void paintLandscape(Painter& pPainter, int pIndex) {
+    Vista vista(pPainter, SKIES[pIndex].daylight, pIndex + 1);
+    SKIES[pIndex].compose(vista);
+}
+
 void paintSky(Sheet& pSheet, int pIndex) {
-    const Sky& sky = SKIES[pIndex];
-    const Bitmap picture = pSheet.paint(SKY_PIXELS, Vista::SIZE, [&](Painter& painter) {
-        Vista vista(painter, sky.daylight, pIndex + 1);
-        sky.compose(vista);
-    });
+    const Bitmap picture =
+        pSheet.paint(SKY_PIXELS, Vista::SIZE, [&](Painter& painter) { paintLandscape(painter, pIndex); });
     pSheet.add("sky", withoutBands(picture), Vista::SIZE);
 }
 

@@ -12,12 +12,6 @@ constexpr Colour TURF = rgb(0x7CC47A);
 /// What stands lower in the picture is nearer, and so larger.
 float perspective(float pY) { return 0.55f + 0.24f * std::max(0.f, pY - 1); }
 
-Path landBelow(const Ridge& pRidge) {
-    Path land;
-    for (float x = Vista::LEFT - 0.1f; x < Vista::RIGHT + 0.2f; x += 0.1f) land.lineTo(pRidge.at(x));
-    return land.lineTo({Vista::RIGHT + 1, Vista::BOTTOM}).lineTo({Vista::LEFT - 1, Vista::BOTTOM}).close();
-}
-
 void paintRoundTree(Painter& pPainter, Vec2 pFoot, float pSize, Colour pColour) {
     Path crown = Path::circle({0, -0.72f}, 0.34f);
     crown.add(Path::circle({-0.26f, -0.44f}, 0.26f)).add(Path::circle({0.25f, -0.46f}, 0.29f));
@@ -155,11 +149,19 @@ Vec2 Ridge::at(float pX) const {
     return {pX, level - swell * (std::cos(phase) + 0.22f * std::cos(2.3f * phase + 0.4f))};
 }
 
+Path Ridge::land() const {
+    constexpr float OVERHANG = 1;
+    Path outline;
+    for (float x = Vista::LEFT - OVERHANG; x < Vista::RIGHT + OVERHANG; x += 0.05f) outline.lineTo(at(x));
+    const Vec2 corner{Vista::RIGHT + OVERHANG, Vista::BOTTOM + OVERHANG};
+    return outline.lineTo(corner).lineTo({-corner.x, corner.y}).close();
+}
+
 void paintHill(Vista& pVista, const Hill& pHill) {
     const Ridge& ridge = pHill.ridge;
     pVista.distant({pHill.haze, ridge.level - ridge.swell, ridge.level + ridge.swell + 2.2f}, [&] {
         if (pHill.cover == Hill::PINES) paintPines(pVista, pHill);
-        pVista.painter().fill(landBelow(ridge), pHill.colour);
+        pVista.painter().fill(ridge.land(), pHill.colour);
         if (pHill.cover == Hill::FIELDS) paintFields(pVista, pHill);
         if (pHill.cover == Hill::FIELDS || pHill.cover == Hill::COPSES) paintCopses(pVista, pHill);
     });

@@ -13,6 +13,8 @@ struct Ridge {
     float wavelength = 9;
 
     Vec2 at(float pX) const;
+    /// Everything below it.
+    Path land() const;
 };
 
 struct Hill {

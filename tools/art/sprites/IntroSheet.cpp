@@ -34,12 +34,7 @@ void paintEmblem(Painter& pPainter) {
 }
 
 void addTitle(Sheet& pSheet) {
-    pSheet.add("titleWord", {644, 168}, {2.3f, 0.6f}, [](Painter& painter) {
-        Solid word = lettering("Tumbrix", {2.2f, 0.458f});
-        word.path = word.path.moved({0, 0.007f});
-        word.pen *= 0.9f;
-        paintSticker(painter, word, GOLD.sized(0.032f, 0.024f, 0.012f));
-    });
+    pSheet.add("titleWord", {644, 168}, {2.3f, 0.6f}, paintTitleWord);
 
     // The letters stand 0.83 of a picture apart.
     constexpr struct {
@@ -188,6 +183,13 @@ void addOptions(Sheet& pSheet) {
 }
 
 }  // namespace
+
+void paintTitleWord(Painter& pPainter) {
+    Solid word = lettering("Tumbrix", {2.2f, 0.458f});
+    word.path = word.path.moved({0, 0.007f});
+    word.pen *= 0.9f;
+    paintSticker(pPainter, word, GOLD.sized(0.032f, 0.024f, 0.012f));
+}
 
 void paintIntroSheet(Sheet& pSheet) {
     addTitle(pSheet);

@@ -15,6 +15,9 @@ void paintIntroSheet(Sheet& pSheet);
 
 void paintDialogsSheet(Sheet& pSheet);
 
+/// The game's name, in a picture of 2.3 x 0.6.
+void paintTitleWord(Painter& pPainter);
+
 /// The window's icon, in a 1 x 1 picture.
 void paintIcon(Painter& pPainter);
 
