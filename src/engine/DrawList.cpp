@@ -11,6 +11,14 @@ Corners cornersOf(Vec2 pCentre, Vec2 pSize, float pDegrees) {
     return {pCentre - right + up, pCentre + right + up, pCentre + right - up, pCentre - right - up};
 }
 
+bool Quad::showsOn(PixelSize pScreen) const {
+    const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+    const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    const Vec2 screen = pScreen.asVec2();
+    return tint.alpha > 0 && std::max(left, 0.0f) < std::min(right, screen.x) &&
+           std::max(bottom, 0.0f) < std::min(top, screen.y);
+}
+
 void DrawList::clear(PixelSize pScreen) {
     mScreen = pScreen;
     mQuads.clear();

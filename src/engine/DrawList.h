@@ -20,6 +20,9 @@ struct Quad {
     /// In the texture's pixels, from its top left.
     Rect region;
     Colour tint;
+
+    /// False if it is transparent, has no area or lies outside the screen.
+    bool showsOn(PixelSize pScreen) const;
 };
 
 /// Everything in one picture of the screen, back to front. Kept from frame to frame, it stops allocating.
@@ -35,6 +38,10 @@ public:
     void clear(PixelSize pScreen);
     void add(const Texture& pTexture, const Quad& pQuad);
 
+    /// How large a world unit is on the screen.
+    void setPixelsPerUnit(float pPixels) { mPixelsPerUnit = pPixels; }
+    float pixelsPerUnit() const { return mPixelsPerUnit; }
+
     PixelSize screen() const { return mScreen; }
     std::span<const Batch> batches() const { return mBatches; }
     std::span<const Quad> quadsOf(const Batch& pBatch) const {
@@ -43,6 +50,7 @@ public:
 
 private:
     PixelSize mScreen;
+    float mPixelsPerUnit = 1;
     std::vector<Quad> mQuads;
     std::vector<Batch> mBatches;
 };

@@ -39,6 +39,12 @@ struct Texture {
     std::filesystem::path file;
     /// RGBA bytes from the top left, for a texture without a file.
     std::vector<std::uint8_t> pixels;
+    /// How fine most of a file's pictures are, for a renderer to tell when it can do with fewer pixels.
+    float pixelsPerUnit = 0;
+    /// The game can do without it: a file that cannot be decoded is a warning, not an error.
+    bool isOptional = false;
+    /// Set by the renderer that has found so.
+    mutable bool failed = false;
 
     static std::uint64_t newId() {
         static std::uint64_t last = 0;

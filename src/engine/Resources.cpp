@@ -1,5 +1,6 @@
 #include "engine/Resources.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/Error.h"
@@ -43,6 +44,15 @@ Picture readPicture(const DataNode& pEntry, const Texture& pTexture) {
     const Vec2 size = pEntry["size"].vec2();
     if (size.x <= 0 || size.y <= 0) pEntry.fail("has no size");
     return {&pTexture, {{rect[0], rect[1]}, {rect[0] + rect[2], rect[1] + rect[3]}}, size};
+}
+
+float medianPixelsPerUnit(const std::map<std::string, Picture>& pPictures) {
+    std::vector<float> densities;
+    densities.reserve(pPictures.size());
+    for (const auto& [name, picture] : pPictures)
+        densities.push_back((picture.region.max.y - picture.region.min.y) / picture.size.y);
+    std::ranges::sort(densities);
+    return densities.empty() ? 0 : densities[densities.size() / 2];
 }
 
 }  // namespace
@@ -96,6 +106,11 @@ const Picture& Resources::picture(const std::string& pName) {
     return found->second;
 }
 
+const Picture& Resources::optionalPicture(const std::string& pName) {
+    sheet(pName.substr(0, pName.find('/'))).texture.isOptional = true;
+    return picture(pName);
+}
+
 Pictures Resources::pictures(const DataNode& pNames) {
     Pictures found;
     for (const DataNode& entry : pNames.items()) {
@@ -114,7 +129,7 @@ int Resources::layerNamed(const DataNode& pName) {
     pName.fail("no such layer");
 }
 
-const Resources::Sheet& Resources::sheet(const std::string& pName) {
+Resources::Sheet& Resources::sheet(const std::string& pName) {
     if (const auto known = mSheets.find(pName); known != mSheets.end()) return known->second;
 
     const DataNode index = DataNode::load(fileOf("Pictures/" + pName, ".json"));
@@ -126,6 +141,7 @@ const Resources::Sheet& Resources::sheet(const std::string& pName) {
     const DataNode entries = index["pictures"];
     for (const std::string& name : entries.keys())
         made.pictures.emplace(name, readPicture(entries[name], made.texture));
+    made.texture.pixelsPerUnit = medianPixelsPerUnit(made.pictures);
     return made;
 }
 

@@ -31,6 +31,8 @@ public:
 
     /// The picture "sheet/name". Only the sheet's index is read here, not its pixels.
     const Picture& picture(const std::string& pName);
+    /// The same, from a sheet that the game can do without: see `Texture::isOptional`.
+    const Picture& optionalPicture(const std::string& pName);
 
     /// The pictures of a list of names, in which "a{1..3}" is short for a1, a2, a3 and "" stands for none.
     Pictures pictures(const DataNode& pNames);
@@ -42,7 +44,7 @@ private:
     };
 
     int layerNamed(const DataNode& pName);
-    const Sheet& sheet(const std::string& pName);
+    Sheet& sheet(const std::string& pName);
 
     std::filesystem::path mFolder;
     std::map<std::string, DataNode> mTemplateData;

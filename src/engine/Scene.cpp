@@ -102,6 +102,7 @@ void Scene::drawSprites(DrawList& pList) {
 
     const Vec2 screenCentre = pList.screen().asVec2() * 0.5f;
     const float pixelsPerUnit = screenCentre.y / mCamera.orthographicSize;
+    pList.setPixelsPerUnit(pixelsPerUnit);
     for (const std::size_t index : mDrawOrder) {
         const Sprite& sprite = mSpriteObjects[index]->sprite();
         Quad quad{sprite.corners(), sprite.picture()->region, sprite.colour()};
