@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace levels {
 namespace {
@@ -110,6 +111,17 @@ std::vector<Face> Surroundings::facesOf(int pRight, int pUp) const {
             return isSolid(start + (end - start) * along + outward(start, end) * 0.01f);
         };
         faces.push_back({start, end, !isCovered(0.25f) || !isCovered(0.75f)});
+    }
+    return faces;
+}
+
+std::vector<Face> Surroundings::neighboursExposedFaces() const {
+    std::vector<Face> faces;
+    for (int up = -1; up <= 1; ++up) {
+        for (int right = -1; right <= 1; ++right) {
+            if (right == 0 && up == 0) continue;
+            std::ranges::copy_if(facesOf(right, up), std::back_inserter(faces), &Face::exposed);
+        }
     }
     return faces;
 }

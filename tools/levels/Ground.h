@@ -94,6 +94,8 @@ public:
     bool isSolid(engine::Vec2 pPoint) const;
     /// The outline of one of the nine cells. Whatever lies beyond them counts as solid.
     std::vector<Face> facesOf(int pRight, int pUp) const;
+    /// Those of all eight: their rims may reach into the middle cell.
+    std::vector<Face> neighboursExposedFaces() const;
     Turf turf() const;
 
 private:

@@ -1,10 +1,8 @@
 #include "levels/GroundTiler.h"
 
 #include <algorithm>
-#include <bitset>
 #include <cmath>
 #include <limits>
-#include <numbers>
 
 #include "levels/GroundPieces.h"
 
@@ -15,11 +13,12 @@ using engine::Vec2;
 using tumbrix::TileRef;
 using namespace tumbrix::tile;
 
-constexpr int PROBES_PER_CORNER = 16;
-constexpr float PROBE_RADIUS = 0.2f;
+constexpr int PROBES_PER_SIDE = 8;
+/// About how far into the ground the painted rim reaches.
+constexpr float RIM_DEPTH = 0.3f;
 /// A turf that ends badly shows more than any rim that does.
-constexpr std::size_t TURF_END_PENALTY = 4 * PROBES_PER_CORNER;
-constexpr unsigned FILL_CELLS_PER_FIND = 13;
+constexpr int TURF_END_PENALTY = 1000;
+constexpr unsigned FILL_CELLS_PER_FIND = 19;
 
 /// What a cell asks of a piece, or what a piece offers.
 struct Fit {
@@ -27,21 +26,33 @@ struct Fit {
     GroundShape shape;
     std::vector<bool> exposedFaces;
     Turf turf;
-    // This should: which of the points around the cell's corners are in the air.
-    std::bitset<4 * PROBES_PER_CORNER> air;
+    // This should: how far the air is from points all round the cell's border, in hundredths of a cell.
+    std::vector<int> rim;
 };
 
-Fit fitOf(const Surroundings& pAround) {
-    Fit fit{pAround.at(0, 0).shape, {}, pAround.turf(), {}};
-    for (const Face& face : pAround.facesOf(0, 0)) fit.exposedFaces.push_back(face.exposed);
-    std::size_t bit = 0;
-    for (const Vec2 corner : outlineOf(GroundShape::BLOCK)) {
-        for (int probe = 0; probe < PROBES_PER_CORNER; ++probe) {
-            const float angle =
-                (static_cast<float>(probe) + 0.5f) * 2 * std::numbers::pi_v<float> / PROBES_PER_CORNER;
-            fit.air[bit++] = !pAround.isSolid(corner + Vec2{std::cos(angle), std::sin(angle)} * PROBE_RADIUS);
+float distanceTo(const Face& pFace, Vec2 pPoint) {
+    const Vec2 run = pFace.end - pFace.start;
+    const float along = std::clamp(dot(pPoint - pFace.start, run) / dot(run, run), 0.f, 1.f);
+    return length(pFace.start + run * along - pPoint);
+}
+
+std::vector<int> rimOf(const Surroundings& pAround) {
+    const std::vector<Face> faces = pAround.neighboursExposedFaces();
+    std::vector<int> rim;
+    for (int probe = 0; probe < PROBES_PER_SIDE; ++probe) {
+        const float along = (static_cast<float>(probe) + 0.5f) / PROBES_PER_SIDE - 0.5f;
+        for (const Vec2 point : {Vec2{along, 0.5f}, {along, -0.5f}, {0.5f, along}, {-0.5f, along}}) {
+            float distance = RIM_DEPTH;
+            for (const Face& face : faces) distance = std::min(distance, distanceTo(face, point));
+            rim.push_back(static_cast<int>(std::lround(distance * 100)));
         }
     }
+    return rim;
+}
+
+Fit fitOf(const Surroundings& pAround) {
+    Fit fit{pAround.at(0, 0).shape, {}, pAround.turf(), rimOf(pAround)};
+    for (const Face& face : pAround.facesOf(0, 0)) fit.exposedFaces.push_back(face.exposed);
     return fit;
 }
 
@@ -49,9 +60,11 @@ bool hasSameEdges(const Fit& pA, const Fit& pB) {
     return pA.shape == pB.shape && pA.exposedFaces == pB.exposedFaces;
 }
 
-std::size_t mismatch(const Fit& pA, const Fit& pB) {
+int mismatch(const Fit& pA, const Fit& pB) {
     const int turfEnds = (pA.turf.endsLeft != pB.turf.endsLeft) + (pA.turf.endsRight != pB.turf.endsRight);
-    return (pA.air ^ pB.air).count() + TURF_END_PENALTY * turfEnds;
+    int total = TURF_END_PENALTY * turfEnds;
+    for (std::size_t i = 0; i < pA.rim.size(); ++i) total += std::abs(pA.rim[i] - pB.rim[i]);
+    return total;
 }
 
 struct Offer {
@@ -73,10 +86,10 @@ const std::vector<Offer>& offers() {
 /// The pieces that suit a cell equally well, and better than any other.
 std::vector<TileRef> bestPiecesFor(const Fit& pWanted) {
     std::vector<TileRef> best;
-    std::size_t least = std::numeric_limits<std::size_t>::max();
+    int least = std::numeric_limits<int>::max();
     for (const auto& [ref, fit] : offers()) {
         if (!hasSameEdges(fit, pWanted) || fit.turf.surface != pWanted.turf.surface) continue;
-        const std::size_t off = mismatch(fit, pWanted);
+        const int off = mismatch(fit, pWanted);
         if (off < least) best.clear();
         least = std::min(least, off);
         if (off == least) best.push_back(ref);

@@ -1,7 +1,5 @@
 // Sea cliffs of banded sandstone, under wiry lime grass.
 
-#include <cmath>
-
 #include "art/tiles/Land.h"
 #include "art/tiles/Stones.h"
 #include "art/tiles/TileSheets.h"
@@ -15,56 +13,60 @@ struct Stratum {
     Colour colour;
 };
 
-// The last one runs on into the tile below.
+// The last one runs on into the tile below, as the first.
 constexpr Stratum STRATA[] = {
-    {-0.41f, rgb(0xD0703C)}, {-0.2f, rgb(0xDB8548)}, {-0.11f, rgb(0xC66238)},
-    {0.13f, rgb(0xBA5636)},  {0.22f, rgb(0xD47940)}, {0.39f, rgb(0xC8673A)},
+    {-0.66f, rgb(0xC9653E)}, {-0.37f, rgb(0xDB8048)}, {0.0f, rgb(0xE29A5E)}, {0.09f, rgb(0xD17243)}, {0.34f, rgb(0xC9653E)},
 };
+constexpr Colour CREVICE = rgb(0xA04838);
 
-/// It wanders differently in each tile, but is level at the sides and meets them at its own height.
+/// The top of a bed. It steps up and down differently in each tile, but meets the sides at its own height.
 Path bedding(float pHeight, Random& pRandom) {
-    constexpr int POINTS = 24;
-    const float swell = pRandom.between(-0.035f, 0.035f);
-    const float ripple = pRandom.between(-0.03f, 0.03f);
-    std::vector<Vec2> points;
-    for (int i = -1; i <= POINTS + 1; ++i) {
-        const float along = static_cast<float>(i) / POINTS;
-        const float freedom = std::pow(std::sin(along * PI), 2.f);
-        points.push_back({along - 0.5f, pHeight + freedom * (swell + ripple * std::sin(along * 2 * PI))});
-    }
-    return Path::polyline(points);
+    const float first = pRandom.between(-0.4f, -0.2f);
+    const float second = pRandom.between(-0.08f, 0.08f);
+    const float third = pRandom.between(0.2f, 0.36f);
+    const float left = pHeight + pRandom.between(-0.035f, 0.035f);
+    const float right = pHeight + pRandom.between(-0.035f, 0.035f);
+    constexpr float RUN = 0.06f;
+    return Path::polygon({{-1, pHeight}, {first, pHeight}, {first + RUN, left}, {second, left}, {second + RUN, right},
+                          {third, right}, {third + RUN, pHeight}, {1, pHeight}, {1, 1}, {-1, 1}}, 0.03f);
 }
 
-void paintStrata(Painter& pPainter, Random& pRandom) {
-    pPainter.flood(std::rbegin(STRATA)->colour);
-    for (const auto& [top, colour] : STRATA) {
-        const Path line = bedding(top, pRandom);
-        pPainter.fill(Path(line).lineTo({0.6f, 0.6f}).lineTo({-0.6f, 0.6f}).close(), colour);
-        pPainter.stroke(line, lit(colour, 0.3f).withAlpha(0.3f), 0.012f);
-    }
+/// A split down through a bed, wide where the weather has worn its top. The next bed covers its foot.
+void paintSplit(Painter& pPainter, float pTop, Colour pRock, Random& pRandom) {
+    const float x = pRandom.between(-0.3f, 0.3f);
+    const float kink = pRandom.between(-0.06f, 0.06f);
+    const Path split = Path::polygon({{-0.07f, -0.04f}, {0.07f, -0.04f}, {0.012f, 0.06f}, {kink + 0.012f, 0.18f},
+                                      {kink / 2, 0.46f}, {kink - 0.012f, 0.18f}, {-0.012f, 0.06f}}, 0.02f).moved({x, pTop});
+    pPainter.fill(Path::polygon({{x, pTop - 0.04f}, {x - 0.1f, pTop - 0.04f}, {x - 0.15f, pTop + 0.46f}, {x + kink / 2, pTop + 0.46f}, {x + kink, pTop + 0.18f}}),
+                  CREVICE.withAlpha(0.16f));
+    pPainter.fill(split.moved({0.018f, 0}), lit(pRock, 0.2f));
+    pPainter.fill(split, mix(pRock, CREVICE, 0.7f));
 }
 
-void paintCrack(Painter& pPainter, const Spot& pSpot, Random& pRandom) {
-    const float lean = pRandom.between(-0.3f, 0.3f);
-    const Path crack = Path::polygon(
-        {{lean, -1}, {0.3f, -0.25f}, {0.02f, 0.25f}, {-lean, 1}, {-0.2f, 0.2f}, {0.08f, -0.3f}});
-    const Path placed = crack.scaled(pSpot.radius).moved(pSpot.centre);
-    pPainter.fill(placed.moved({0.012f, 0.004f}), CREAM.withAlpha(0.2f));
-    pPainter.fill(placed, rgb(0x9A4431));
-}
+void paintBed(Painter& pPainter, const Stratum& pBed, float pBottom, Random& pRandom) {
+    const Path bed = bedding(pBed.top, pRandom);
+    pPainter.fill(bed.moved({0, -0.05f}), CREVICE.withAlpha(0.16f));
+    pPainter.fill(bed.moved({0, -0.016f}), CREVICE.withAlpha(0.45f));
+    pPainter.fill(bed, lit(pBed.colour, 0.16f));
+    pPainter.fill(bed.moved({0, 0.028f}), pBed.colour);
 
-void paintPit(Painter& pPainter, const Spot& pSpot) {
-    const Path pit = Path::ellipse(pSpot.centre, {pSpot.radius, pSpot.radius * 0.5f});
-    pPainter.fill(pit.moved({0.003f, 0.01f}), CREAM.withAlpha(0.22f));
-    pPainter.fill(pit, rgb(0xAB4E33));
+    const bool staysInTile = pBed.top > -0.5f && pBottom < 0.5f;
+    if (!staysInTile || pBottom - pBed.top < 0.2f || pRandom.below(5) == 0) return;
+    const Painter::Scope scope(pPainter);
+    pPainter.clip(bed);
+    paintSplit(pPainter, pBed.top, pBed.colour, pRandom);
 }
 
 void paintSandstone(Painter& pPainter, Random& pRandom) {
-    paintStrata(pPainter, pRandom);
-    std::vector<Spot> spots;
-    scatter(spots, {0.11f, 0.055f, 0.035f, 0.025f, 0.02f, 0.02f}, pRandom);
-    if (pRandom.below(3) == 0) paintCrack(pPainter, spots.front(), pRandom);
-    for (std::size_t i = 1; i < spots.size(); ++i) paintPit(pPainter, spots[i]);
+    for (std::size_t i = 0; i < std::size(STRATA); ++i) {
+        paintBed(pPainter, STRATA[i], i + 1 < std::size(STRATA) ? STRATA[i + 1].top : 1, pRandom);
+    }
+    std::vector<Spot> grit;
+    scatter(grit, {0.03f, 0.024f, 0.018f, 0.016f, 0.014f, 0.012f, 0.012f, 0.01f, 0.01f}, pRandom);
+    for (const auto& [centre, radius] : grit) {
+        pPainter.fill(Path::polygon(roughRing(5, 0.8f, pRandom), 0.2f).scaled(radius).moved(centre),
+                      pRandom.below(2) == 0 ? CREVICE.withAlpha(0.4f) : CREAM.withAlpha(0.25f));
+    }
 }
 
 Path slabShape(Random& pRandom) {

@@ -14,15 +14,15 @@ using levels::Surroundings;
 
 constexpr float CORNER_ROUNDING = 0.17f;
 // The catalogue has no piece for some inner corners. The narrower these bands, the less that shows.
-constexpr float CRUST_DEPTH = 0.11f;
+constexpr float CRUST_DEPTH = 0.14f;
+constexpr float STONE_INSET = 0.085f;
 constexpr float HALO_DEPTH = 0.42f;
 constexpr int HALO_STEPS = 12;
 constexpr Vec2 BEVEL_SHIFT{0.035f, 0.05f};
 
-std::vector<Face> facesInPicture(const Surroundings& pAround, int pRight, int pUp) {
-    std::vector<Face> faces = pAround.facesOf(pRight, pUp);
-    for (Face& face : faces) face = {inPicture(face.start), inPicture(face.end), face.exposed};
-    return faces;
+std::vector<Face> facesInPicture(std::vector<Face> pFaces) {
+    for (Face& face : pFaces) face = {inPicture(face.start), inPicture(face.end), face.exposed};
+    return pFaces;
 }
 
 struct Contour {
@@ -53,14 +53,9 @@ void addOwnFaces(Contour& pContour, const std::vector<Face>& pFaces) {
 
 Contour contourOf(const Surroundings& pAround) {
     Contour contour;
-    addOwnFaces(contour, facesInPicture(pAround, 0, 0));
-    for (int up = -1; up <= 1; ++up) {
-        for (int right = -1; right <= 1; ++right) {
-            if (right == 0 && up == 0) continue;
-            for (const Face& face : facesInPicture(pAround, right, up)) {
-                if (face.exposed) contour.coast.moveTo(face.start).lineTo(face.end);
-            }
-        }
+    addOwnFaces(contour, facesInPicture(pAround.facesOf(0, 0)));
+    for (const Face& face : facesInPicture(pAround.neighboursExposedFaces())) {
+        contour.coast.moveTo(face.start).lineTo(face.end);
     }
     return contour;
 }
@@ -73,36 +68,39 @@ void paintHalo(Painter& pPainter, const Land& pLand, const Path& pCoast) {
     }
 }
 
+/// Whether a stone of that half length and depth, square to pAlong, keeps inside the tile at its inner end.
+bool fitsTile(Vec2 pCentre, Vec2 pAlong, Vec2 pReach) {
+    const Vec2 tip = pCentre + Vec2{-pAlong.y, pAlong.x} * pReach.y;
+    return std::ranges::all_of(std::array{-0.75f, 0.75f}, [&](float side) {
+        const Vec2 corner = tip + pAlong * (side * pReach.x);
+        return std::max(std::abs(corner.x), std::abs(corner.y)) < 0.5f;
+    });
+}
+
 /// A row of stones along a face. Each stays inside the tile, so it never needs a neighbour to finish it.
 void paintCrustStones(Painter& pPainter, const Land& pLand, const Face& pFace, Random& pRandom) {
+    constexpr float STONES_PER_TILE = 3.3f;
+    constexpr float LEAST_DEPTH = 0.03f;
     const float span = length(pFace.end - pFace.start);
     const Vec2 along = (pFace.end - pFace.start) / span;
-    const Vec2 inward{-along.y, along.x};
-    const std::vector<float> joints =
-        unevenSteps(std::max(1, static_cast<int>(std::lround(span * 3.3f))), pRandom);
-    for (std::size_t i = 0; i + 1 < joints.size(); ++i) {
+    const int count = std::max(1, static_cast<int>(std::lround(span * STONES_PER_TILE)));
+    const std::vector<float> joints = unevenSteps(count, pRandom);
+    for (int i = 0; i < count; ++i) {
         const float halfLength = (joints[i + 1] - joints[i]) * span / 2;
-        const Vec2 centre = pFace.start + along * (joints[i] * span + halfLength) + inward * 0.06f;
-        const auto fitsAt = [&](float depth) {
-            const Vec2 tip = centre + inward * depth;
-            const float sideways = halfLength * 0.7f;
-            return std::abs(tip.x) + std::abs(along.x) * sideways < 0.5f &&
-                   std::abs(tip.y) + std::abs(along.y) * sideways < 0.5f;
-        };
-        float depth = halfLength * pRandom.between(0.8f, 1.15f);
-        while (depth > 0.05f && !fitsAt(depth)) depth -= 0.01f;
-        if (!fitsAt(depth)) continue;
+        const Vec2 centre = pFace.start + along * (joints[i] * span + halfLength) + Vec2{-along.y, along.x} * STONE_INSET;
+        Vec2 reach{halfLength * 0.98f, halfLength * pRandom.between(0.8f, 1.1f)};
+        while (reach.y >= LEAST_DEPTH && !fitsTile(centre, along, reach)) reach.y -= 0.01f;
+        if (reach.y < LEAST_DEPTH) continue;
 
-        const Path stone = pLand.stoneShape(pRandom).scaled({halfLength * 0.97f, depth});
-        paintStone(pPainter, stone.turned(std::atan2(along.y, along.x) * 180 / PI).moved(centre),
-                   mix(pLand.crustStone, pLand.crust, pRandom.between(0, 0.6f)));
+        const Path stone = pLand.stoneShape(pRandom).scaled(reach).turned(std::atan2(along.y, along.x) * 180 / PI);
+        paintStone(pPainter, stone.moved(centre), mix(pLand.crustStone, pLand.crust, pRandom.between(0, 0.8f)));
     }
 }
 
 void paintCrust(Painter& pPainter, const Land& pLand, const Surroundings& pAround, const Path& pCoast,
                 Random& pRandom) {
-    pPainter.stroke(pCoast, shaded(pLand.crust, 0.25f), 2 * CRUST_DEPTH);
-    for (const Face& face : facesInPicture(pAround, 0, 0)) {
+    pPainter.stroke(pCoast, shaded(pLand.crust, 0.08f), 2 * CRUST_DEPTH);
+    for (const Face& face : facesInPicture(pAround.facesOf(0, 0))) {
         const bool isUnderTurf = pAround.at(0, 0).grass && face.looksUp();
         if (face.exposed && !isUnderTurf) paintCrustStones(pPainter, pLand, face, pRandom);
     }

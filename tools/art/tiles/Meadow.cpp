@@ -8,8 +8,8 @@
 namespace art {
 namespace {
 
-constexpr Colour LOAM = rgb(0x84492F);
-constexpr Colour CLOD = rgb(0x925537);
+constexpr Colour LOAM = rgb(0x8A4C30);
+constexpr Colour CLOD = rgb(0x9A5A38);
 constexpr Colour PEBBLE = rgb(0xB48560);
 
 Path pebbleShape(Random& pRandom) { return Path::blob(roughRing(7, 0.88f, pRandom)); }
@@ -60,7 +60,7 @@ constexpr Land MEADOW{
     .folder = "meadow",
     .paintFill = paintEarth,
     .crust = EARTH,
-    .crustStone = rgb(0xCE9559),
+    .crustStone = rgb(0xD49E62),
     .stoneShape = pebbleShape,
     .turf = {rgb(0xA9E84E), LEAF, DEEP_LEAF, 4, hangLeaf, paintDaisy},
 };

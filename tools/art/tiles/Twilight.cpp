@@ -7,9 +7,9 @@
 namespace art {
 namespace {
 
-constexpr Colour JOINT = rgb(0x38326E);
-constexpr Colour SLATE = rgb(0x433F84);
-constexpr Colour PALE_SLATE = rgb(0x4D4A94);
+constexpr Colour JOINT = rgb(0x453F8A);
+constexpr Colour SLATE = rgb(0x504E9E);
+constexpr Colour PALE_SLATE = rgb(0x5C5CB0);
 constexpr Colour GLOW = rgb(0xD2FFE9);
 constexpr float JOINT_WIDTH = 0.024f;
 
@@ -71,7 +71,7 @@ void paintSlate(Painter& pPainter, Random& pRandom) {
     std::vector<Spot> glints;
     scatter(glints, {0.06f, 0.06f}, pRandom);
     for (const auto& [centre, radius] : glints) {
-        if (pRandom.below(3) != 0) continue;
+        if (pRandom.below(4) != 0) continue;
         const Colour colour = lit(pRandom.below(2) == 0 ? TEAL : PINK, 0.3f);
         pPainter.glow(centre, radius, colour.withAlpha(0.3f));
         pPainter.fill(Path::star(2, 0.03f, 0.018f).turned(20).moved(centre), colour.withAlpha(0.75f));
@@ -79,12 +79,8 @@ void paintSlate(Painter& pPainter, Random& pRandom) {
 }
 
 Path shardShape(Random& pRandom) {
-    return Path::polygon({{-1, -1},
-                          {1, -1},
-                          {1, pRandom.between(0, 0.5f)},
-                          {pRandom.between(-0.5f, 0.5f), 1},
-                          {-1, pRandom.between(0, 0.5f)}},
-                         0.12f);
+    const auto near = [&](float x, float y) { return Vec2{x + pRandom.between(-0.2f, 0.2f), y * pRandom.between(0.65f, 1)}; };
+    return Path::polygon({{-0.8f, -1}, {0.8f, -1}, {1, 0.1f}, near(0.6f, 1), near(-0.6f, 1), {-1, 0.1f}}, 0.1f);
 }
 
 void hangDrip(Path& pEdge, Vec2 pFrom, Vec2 pTo, float pDepth) {
@@ -104,8 +100,8 @@ void paintSpore(Painter& pPainter, Random& pRandom) {
 constexpr Land TWILIGHT{
     .folder = "twilight",
     .paintFill = paintSlate,
-    .crust = rgb(0x7571C2),
-    .crustStone = rgb(0x9794DA),
+    .crust = rgb(0x8684D4),
+    .crustStone = rgb(0xAAAAE8),
     .stoneShape = shardShape,
     .turf = {rgb(0xA8FFD6), rgb(0x45E0B0), rgb(0x1E9C9A), 3, hangDrip, paintSpore},
 };
