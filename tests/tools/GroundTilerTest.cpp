@@ -7,6 +7,7 @@
 #include "levels/GroundPieces.h"
 #include "levels/GroundTiler.h"
 #include "levels/Scenery.h"
+#include "tools/GroundSketch.h"
 
 namespace levels {
 namespace {
@@ -17,16 +18,6 @@ using engine::Vec2;
 using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::HasSubstr;
-
-/// The rows are written as they are seen, the top one first.
-GroundGrid gridOf(const std::vector<std::string>& pRows) {
-    GroundGrid grid;
-    for (auto row = pRows.rbegin(); row != pRows.rend(); ++row) {
-        grid.emplace_back();
-        for (const char glyph : *row) grid.back().push_back(groundOf(glyph).value());
-    }
-    return grid;
-}
 
 bool hasEdge(TileRef pRef, Vec2 pStart, Vec2 pEnd, CollisionType pType) {
     static const MapTileCollideScript TABLE;
@@ -100,14 +91,14 @@ TEST(GroundTiler, GivesEveryExposedFaceOfABlockAnEdgeAcrossTheSeamToo) {
 TEST(GroundTiler, CarriesTurfAndRimUnderSlopesAndAroundCorners) {
     const Tiling tiling = tileGround(gridOf({
         "..........",
-        ".R=CD..rf.",
+        ".R=CD..##.",
         "=====###=#",
     }));
     EXPECT_THAT(tiling.faults, testing::IsEmpty());
     EXPECT_THAT(tiling.tiles[0],
                 ElementsAre(GRASS_FLAT_END_LF_INSOIL, GRASS_45_LF_JOIN, testing::_, testing::_,
-                            GRASS_30_RT_END_IN_SOIL, SOIL_EDGE_TOP, SOIL_EDGE_TOP, SOIL_DIAG_UP_LF_JOIN,
-                            SOIL_DIAG_UP_RT_JOIN, SOIL_EDGE_TOP));
+                            GRASS_30_RT_END_IN_SOIL, SOIL_EDGE_TOP, SOIL_EDGE_TOP, SOIL_INNER_TOP_LF,
+                            SOIL_INNER_TOP_RT, SOIL_EDGE_TOP));
 }
 
 TEST(GroundTiler, ReportsTheCellsThatNoTileSuits) {

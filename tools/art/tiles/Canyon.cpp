@@ -15,7 +15,8 @@ struct Stratum {
 
 // The last one runs on into the tile below, as the first.
 constexpr Stratum STRATA[] = {
-    {-0.66f, rgb(0xC9653E)}, {-0.37f, rgb(0xDB8048)}, {0.0f, rgb(0xE29A5E)}, {0.09f, rgb(0xD17243)}, {0.34f, rgb(0xC9653E)},
+    {-0.66f, rgb(0xC9653E)}, {-0.37f, rgb(0xDB8048)}, {0.0f, rgb(0xE29A5E)},
+    {0.09f, rgb(0xD17243)},  {0.34f, rgb(0xC9653E)},
 };
 constexpr Colour CREVICE = rgb(0xA04838);
 
@@ -27,17 +28,37 @@ Path bedding(float pHeight, Random& pRandom) {
     const float left = pHeight + pRandom.between(-0.035f, 0.035f);
     const float right = pHeight + pRandom.between(-0.035f, 0.035f);
     constexpr float RUN = 0.06f;
-    return Path::polygon({{-1, pHeight}, {first, pHeight}, {first + RUN, left}, {second, left}, {second + RUN, right},
-                          {third, right}, {third + RUN, pHeight}, {1, pHeight}, {1, 1}, {-1, 1}}, 0.03f);
+    return Path::polygon({{-1, pHeight},
+                          {first, pHeight},
+                          {first + RUN, left},
+                          {second, left},
+                          {second + RUN, right},
+                          {third, right},
+                          {third + RUN, pHeight},
+                          {1, pHeight},
+                          {1, 1},
+                          {-1, 1}},
+                         0.03f);
 }
 
 /// A split down through a bed, wide where the weather has worn its top. The next bed covers its foot.
 void paintSplit(Painter& pPainter, float pTop, Colour pRock, Random& pRandom) {
     const float x = pRandom.between(-0.3f, 0.3f);
     const float kink = pRandom.between(-0.06f, 0.06f);
-    const Path split = Path::polygon({{-0.07f, -0.04f}, {0.07f, -0.04f}, {0.012f, 0.06f}, {kink + 0.012f, 0.18f},
-                                      {kink / 2, 0.46f}, {kink - 0.012f, 0.18f}, {-0.012f, 0.06f}}, 0.02f).moved({x, pTop});
-    pPainter.fill(Path::polygon({{x, pTop - 0.04f}, {x - 0.1f, pTop - 0.04f}, {x - 0.15f, pTop + 0.46f}, {x + kink / 2, pTop + 0.46f}, {x + kink, pTop + 0.18f}}),
+    const Path split = Path::polygon({{-0.07f, -0.04f},
+                                      {0.07f, -0.04f},
+                                      {0.012f, 0.06f},
+                                      {kink + 0.012f, 0.18f},
+                                      {kink / 2, 0.46f},
+                                      {kink - 0.012f, 0.18f},
+                                      {-0.012f, 0.06f}},
+                                     0.02f)
+                           .moved({x, pTop});
+    pPainter.fill(Path::polygon({{x, pTop - 0.04f},
+                                 {x - 0.1f, pTop - 0.04f},
+                                 {x - 0.15f, pTop + 0.46f},
+                                 {x + kink / 2, pTop + 0.46f},
+                                 {x + kink, pTop + 0.18f}}),
                   CREVICE.withAlpha(0.16f));
     pPainter.fill(split.moved({0.018f, 0}), lit(pRock, 0.2f));
     pPainter.fill(split, mix(pRock, CREVICE, 0.7f));

@@ -87,13 +87,16 @@ void paintCrustStones(Painter& pPainter, const Land& pLand, const Face& pFace, R
     const std::vector<float> joints = unevenSteps(count, pRandom);
     for (int i = 0; i < count; ++i) {
         const float halfLength = (joints[i + 1] - joints[i]) * span / 2;
-        const Vec2 centre = pFace.start + along * (joints[i] * span + halfLength) + Vec2{-along.y, along.x} * STONE_INSET;
+        const Vec2 centre =
+            pFace.start + along * (joints[i] * span + halfLength) + Vec2{-along.y, along.x} * STONE_INSET;
         Vec2 reach{halfLength * 0.98f, halfLength * pRandom.between(0.8f, 1.1f)};
         while (reach.y >= LEAST_DEPTH && !fitsTile(centre, along, reach)) reach.y -= 0.01f;
         if (reach.y < LEAST_DEPTH) continue;
 
-        const Path stone = pLand.stoneShape(pRandom).scaled(reach).turned(std::atan2(along.y, along.x) * 180 / PI);
-        paintStone(pPainter, stone.moved(centre), mix(pLand.crustStone, pLand.crust, pRandom.between(0, 0.8f)));
+        const Path stone =
+            pLand.stoneShape(pRandom).scaled(reach).turned(std::atan2(along.y, along.x) * 180 / PI);
+        paintStone(pPainter, stone.moved(centre),
+                   mix(pLand.crustStone, pLand.crust, pRandom.between(0, 0.8f)));
     }
 }
 

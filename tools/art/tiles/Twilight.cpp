@@ -79,8 +79,11 @@ void paintSlate(Painter& pPainter, Random& pRandom) {
 }
 
 Path shardShape(Random& pRandom) {
-    const auto near = [&](float x, float y) { return Vec2{x + pRandom.between(-0.2f, 0.2f), y * pRandom.between(0.65f, 1)}; };
-    return Path::polygon({{-0.8f, -1}, {0.8f, -1}, {1, 0.1f}, near(0.6f, 1), near(-0.6f, 1), {-1, 0.1f}}, 0.1f);
+    const auto near = [&](float x, float y) {
+        return Vec2{x + pRandom.between(-0.2f, 0.2f), y * pRandom.between(0.65f, 1)};
+    };
+    return Path::polygon({{-0.8f, -1}, {0.8f, -1}, {1, 0.1f}, near(0.6f, 1), near(-0.6f, 1), {-1, 0.1f}},
+                         0.1f);
 }
 
 void hangDrip(Path& pEdge, Vec2 pFrom, Vec2 pTo, float pDepth) {
