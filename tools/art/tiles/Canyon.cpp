@@ -15,10 +15,10 @@ struct Stratum {
 
 // The last one runs on into the tile below, as the first.
 constexpr Stratum STRATA[] = {
-    {-0.66f, rgb(0xC9653E)}, {-0.37f, rgb(0xDB8048)}, {0.0f, rgb(0xE29A5E)},
-    {0.09f, rgb(0xD17243)},  {0.34f, rgb(0xC9653E)},
+    {-0.66f, rgb(0xBE5A3C)}, {-0.37f, rgb(0xD17342)}, {0.0f, rgb(0xDA8E56)},
+    {0.09f, rgb(0xC7663F)},  {0.34f, rgb(0xBE5A3C)},
 };
-constexpr Colour CREVICE = rgb(0xA04838);
+constexpr Colour CREVICE = rgb(0x964036);
 
 /// The top of a bed. It steps up and down differently in each tile, but meets the sides at its own height.
 Path bedding(float pHeight, Random& pRandom) {

@@ -96,7 +96,7 @@ void paintFall(Painter& pPainter, const Fall& pFall, float pPhase) {
 
 void paintBubble(Painter& pPainter, Vec2 pCentre, float pRadius) {
     const Path skin = Path::circle(pCentre, pRadius);
-    pPainter.stroke(Path::circle(pCentre, pRadius + 0.012f), DEEP_WATER.withAlpha(0.75f), 0.016f);
+    pPainter.stroke(Path::circle(pCentre, pRadius + 0.015f), DEEP_WATER, 0.022f);
     pPainter.fill(skin,
                   Brush::radial(pCentre, pRadius, {{0.4f, rgb(0xB4ECFF, 0.2f)}, {1, rgb(0xB4F4FF, 0.75f)}}));
     pPainter.stroke(skin, FOAM, 0.014f);

@@ -16,8 +16,8 @@ constexpr float CORNER_ROUNDING = 0.17f;
 // The catalogue has no piece for some inner corners. The narrower these bands, the less that shows.
 constexpr float CRUST_DEPTH = 0.14f;
 constexpr float STONE_INSET = 0.085f;
-constexpr float HALO_DEPTH = 0.42f;
-constexpr int HALO_STEPS = 12;
+constexpr float HALO_DEPTH = 0.33f;
+constexpr int HALO_STEPS = 10;
 constexpr Vec2 BEVEL_SHIFT{0.035f, 0.05f};
 
 std::vector<Face> facesInPicture(std::vector<Face> pFaces) {

@@ -7,9 +7,9 @@
 namespace art {
 namespace {
 
-constexpr Colour JOINT = rgb(0x453F8A);
-constexpr Colour SLATE = rgb(0x504E9E);
-constexpr Colour PALE_SLATE = rgb(0x5C5CB0);
+constexpr Colour JOINT = rgb(0x2C285E);
+constexpr Colour SLATE = rgb(0x383674);
+constexpr Colour PALE_SLATE = rgb(0x444488);
 constexpr Colour GLOW = rgb(0xD2FFE9);
 constexpr float JOINT_WIDTH = 0.024f;
 
@@ -103,8 +103,8 @@ void paintSpore(Painter& pPainter, Random& pRandom) {
 constexpr Land TWILIGHT{
     .folder = "twilight",
     .paintFill = paintSlate,
-    .crust = rgb(0x8684D4),
-    .crustStone = rgb(0xAAAAE8),
+    .crust = rgb(0x7876C8),
+    .crustStone = rgb(0xA4A4E6),
     .stoneShape = shardShape,
     .turf = {rgb(0xA8FFD6), rgb(0x45E0B0), rgb(0x1E9C9A), 3, hangDrip, paintSpore},
 };
