@@ -3,6 +3,22 @@
 #include "engine/Maths.h"
 
 namespace engine {
+namespace {
+
+/// The edges of two neighbours may differ by a rounding error. With a pixel's centre between them that is a
+/// crack a whole pixel wide, so the second takes the place of the first.
+void weld(float& pPlace, std::vector<float>& pClosePlaces) {
+    constexpr float ROUNDING = 1.0f / 64;
+    if (!(pPlace >= 0 && pPlace < static_cast<float>(pClosePlaces.size()))) return;
+    const auto pixel = static_cast<std::size_t>(pPlace);
+    if (std::abs(pPlace - pClosePlaces[pixel]) < ROUNDING) {
+        pPlace = pClosePlaces[pixel];
+    } else if (std::abs(pPlace - (static_cast<float>(pixel) + 0.5f)) < 2 * ROUNDING) {
+        pClosePlaces[pixel] = pPlace;
+    }
+}
+
+}  // namespace
 
 Corners cornersOf(Vec2 pCentre, Vec2 pSize, float pDegrees) {
     const Vec2 axis = pDegrees == 0 ? Vec2{1, 0} : Vec2{cosineOfDegrees(pDegrees), sineOfDegrees(pDegrees)};
@@ -21,6 +37,8 @@ bool Quad::showsOn(PixelSize pScreen) const {
 
 void DrawList::clear(PixelSize pScreen) {
     mScreen = pScreen;
+    mCloseXs.assign(pScreen.width, -1);
+    mCloseYs.assign(pScreen.height, -1);
     mQuads.clear();
     mBatches.clear();
 }
@@ -29,7 +47,10 @@ void DrawList::add(const Texture& pTexture, const Quad& pQuad) {
     if (mBatches.empty() || mBatches.back().texture != &pTexture)
         mBatches.push_back({&pTexture, mQuads.size(), 0});
     ++mBatches.back().count;
-    mQuads.push_back(pQuad);
+    for (Vec2& corner : mQuads.emplace_back(pQuad).corners) {
+        weld(corner.x, mCloseXs);
+        weld(corner.y, mCloseYs);
+    }
 }
 
 }  // namespace engine

@@ -51,6 +51,9 @@ public:
 private:
     PixelSize mScreen;
     float mPixelsPerUnit = 1;
+    /// By pixel column and row, the last corner that lay almost on its centre.
+    std::vector<float> mCloseXs;
+    std::vector<float> mCloseYs;
     std::vector<Quad> mQuads;
     std::vector<Batch> mBatches;
 };

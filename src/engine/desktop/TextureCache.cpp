@@ -1,0 +1,99 @@
+#include "engine/desktop/TextureCache.h"
+
+#include <algorithm>
+
+#include <SDL.h>
+
+#include "engine/FrameTime.h"
+
+namespace engine {
+namespace {
+
+/// Sheets that are not in use stay while all fit into this, so that one is not loaded again and again.
+constexpr std::size_t BUDGET_BYTES = std::size_t{40} << 20;
+/// A texture that holds its own pixels is quick to bring back, and most never return.
+constexpr std::uint64_t LISTS_TO_KEEP_PIXELS = FRAMES_PER_SECOND;
+
+/// A picture that is late by this much is better than one with a hole in it.
+constexpr std::chrono::milliseconds PATIENCE(50);
+
+bool wouldBeMissed(const Quad& pQuad, PixelSize pScreen) {
+    constexpr float FAINT = 0.25f;
+    return pQuad.tint.alpha > FAINT && pQuad.showsOn(pScreen);
+}
+
+}  // namespace
+
+void TextureCache::prepare(const DrawList& pList) {
+    ++mListCount;
+    for (const DrawList::Batch& batch : pList.batches())
+        request(*batch.texture, detailFor(*batch.texture, pList));
+    dropUnused();
+    for (const DrawList::Batch& batch : pList.batches()) collect(pList, batch);
+}
+
+const TextureCache::Copy* TextureCache::copyOf(const Texture& pTexture) const {
+    const Copy& copy = mEntries.at(pTexture.id).copy;
+    return copy.texture ? &copy : nullptr;
+}
+
+void TextureCache::request(const Texture& pTexture, Detail pDetail) {
+    Entry& entry = mEntries[pTexture.id];
+    entry.lastList = mListCount;
+    if (entry.detail == pDetail || entry.loading.valid() || pTexture.failed) return;
+
+    entry.detail = pDetail;
+    const Vec2 size = pTexture.size.asVec2() * scaleOf(pDetail);
+    entry.bytes = static_cast<std::size_t>(size.x * size.y) * Image::CHANNELS;
+    entry.isSheet = !pTexture.file.empty();
+    if (entry.isSheet) {
+        entry.requestTime = Clock::now();
+        entry.loading = std::async(std::launch::async, imageOf, pTexture, pDetail);
+    } else {
+        entry.copy = upload(imageOf(pTexture, pDetail), pDetail);
+    }
+}
+
+void TextureCache::dropUnused() {
+    std::erase_if(mEntries, [this](const auto& held) {
+        return !held.second.isSheet && mListCount - held.second.lastList > LISTS_TO_KEEP_PIXELS;
+    });
+    std::size_t bytes = 0;
+    for (const auto& [id, entry] : mEntries) bytes += entry.bytes;
+    while (bytes > BUDGET_BYTES) {
+        const auto oldest =
+            std::ranges::min_element(mEntries, {}, [](const auto& held) { return held.second.lastList; });
+        if (oldest->second.lastList == mListCount) break;
+        bytes -= oldest->second.bytes;
+        mEntries.erase(oldest);
+    }
+}
+
+void TextureCache::collect(const DrawList& pList, const DrawList::Batch& pBatch) {
+    Entry& entry = mEntries.at(pBatch.texture->id);
+    if (!entry.loading.valid()) return;
+
+    const auto isMissed = [&](const Quad& quad) { return wouldBeMissed(quad, pList.screen()); };
+    const bool worthWaiting = !entry.copy.texture && std::ranges::any_of(pList.quadsOf(pBatch), isMissed);
+    const Clock::time_point deadline = worthWaiting ? entry.requestTime + PATIENCE : entry.requestTime;
+    if (mListCount > 1 && entry.loading.wait_until(deadline) != std::future_status::ready) return;
+    try {
+        entry.copy = upload(entry.loading.get(), *entry.detail);
+    } catch (const Error& failure) {
+        giveUpOn(*pBatch.texture, failure);
+    }
+}
+
+TextureCache::Copy TextureCache::upload(const Image& pImage, Detail pDetail) const {
+    auto texture = sdl::own(SDL_CreateTexture(&mRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                              pImage.size.width, pImage.size.height),
+                            "make a texture");
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    if (SDL_UpdateTexture(texture.get(), nullptr, pImage.bytes.data(), pImage.size.width * Image::CHANNELS) !=
+        0)
+        sdl::fail("fill a texture");
+    const Vec2 size = pImage.size.asVec2() / scaleOf(pDetail);
+    return {std::move(texture), {1 / size.x, 1 / size.y}, pImage.isOpaque()};
+}
+
+}  // namespace engine
