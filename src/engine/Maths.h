@@ -34,6 +34,13 @@ constexpr int floorToInt(float pValue) {
     return static_cast<float>(truncated) > pValue ? truncated - 1 : truncated;
 }
 
+/// On so coarse a grid all sums of a position and a half are exact, so sprites placed side by side share
+/// their edges to the last bit and no seam can open between them.
+constexpr float snappedForSeams(float pPosition) {
+    constexpr float STEPS_PER_UNIT = 4096;
+    return static_cast<float>(floorToInt(pPosition * STEPS_PER_UNIT + 0.5f)) / STEPS_PER_UNIT;
+}
+
 /// The remainder from 0 to `pCount` - 1, also for a negative value.
 constexpr int wrapIndex(int pValue, int pCount) {
     if (pValue >= 0 && pValue < pCount) return pValue;

@@ -1,5 +1,7 @@
 #include "shell/DialogUpkeep.h"
 
+#include <utility>
+
 #include "shell/PersistentScript.h"
 
 namespace tumbrix {
