@@ -2,12 +2,12 @@
 
 GAME_PACKAGES=(
     g++ cmake ninja-build pkg-config
-    libsdl2-dev libsdl2-image-dev libopenal-dev libpango1.0-dev libcairo2-dev librsvg2-dev libpng-dev
+    libsdl2-dev libopenal-dev libpango1.0-dev libcairo2-dev librsvg2-dev libpng-dev
     libpugixml-dev nlohmann-json3-dev libcli11-dev libfmt-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-noto-core fonts-noto-cjk libgl1-mesa-dri xdg-utils
 )
-TEST_PACKAGES=(clang-format xvfb xauth xdotool)
+TEST_PACKAGES=(clang-format xvfb xauth xdotool openbox libx11-dev)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
