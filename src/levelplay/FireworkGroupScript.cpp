@@ -1,0 +1,79 @@
+#include "levelplay/FireworkGroupScript.h"
+
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "levelmap/CurrentLiveMapScript.h"
+
+namespace tumbrix {
+namespace {
+
+constexpr float SECS_FOR_DISAPPEAR = 1;
+
+}  // namespace
+
+FireworkGroupScript::FireworkGroupScript(const engine::Spawn& pSpawn) : Object(pSpawn) {
+    for (FireworkElementScript*& spark : mSparks)
+        spark = &scene().create<FireworkElementScript>("Prefabs/InGamePrefabs/Fireworkelement");
+    ResetObject();
+}
+
+void FireworkGroupScript::InitCircularFirework(const Burst& pBurst, float pFirstSparkCircleAngle) {
+    InitAlternatingCircularFirework(pBurst, pFirstSparkCircleAngle, pBurst.flight.variant);
+}
+
+void FireworkGroupScript::InitAlternatingCircularFirework(const Burst& pBurst, float pFirstSparkCircleAngle,
+                                                          int pStartVariantBk) {
+    if (pBurst.sparks < 1) return;
+    start(pBurst, pFirstSparkCircleAngle, 360 / static_cast<float>(sparksUsed(pBurst)), pStartVariantBk);
+}
+
+void FireworkGroupScript::InitArcFirework(const Burst& pBurst, float pArcStartAngle, float pArcEndAngle) {
+    if (pBurst.sparks < 2) return;
+    start(pBurst, pArcStartAngle,
+          (pArcEndAngle - pArcStartAngle) / static_cast<float>(sparksUsed(pBurst) - 1),
+          pBurst.flight.variant);
+}
+
+void FireworkGroupScript::start(const Burst& pBurst, float pFirstAngle, float pAngleStep,
+                                int pSecondVariant) {
+    if (mIsRunning) return;
+    mIsRunning = true;
+    mCentre = pBurst.centre;
+    mLastViewportXp = 0;
+    for (int i = 0; i < sparksUsed(pBurst); ++i) {
+        SparkFlight flight = pBurst.flight;
+        if (i % 2 == 1) flight.variant = pSecondVariant;
+        mSparks[i]->activate(flight, pFirstAngle + static_cast<float>(i) * pAngleStep);
+    }
+}
+
+void FireworkGroupScript::ManualUpdate(int pMillisPassed, const CurrentLiveMapScript& pMap) {
+    if (mIsDisappearing) mSecsThruDisappear += engine::FRAME_SECONDS;
+    if (mSecsThruDisappear >= SECS_FOR_DISAPPEAR) cancelFirework();
+    if (!mIsRunning) return;
+
+    engine::Vec2 centre = pMap.toViewport(mCentre);
+    centre.x = mLastViewportXp = pMap.nearestCopyX(centre.x, mLastViewportXp);
+    const float masterAlpha = 1 - mSecsThruDisappear / SECS_FOR_DISAPPEAR;
+    for (FireworkElementScript* spark : mSparks) spark->ManualUpdate(pMillisPassed, centre, masterAlpha);
+    mIsRunning = std::ranges::any_of(mSparks, &FireworkElementScript::IsActive);
+}
+
+void FireworkGroupScript::cancelFirework() {
+    if (!mIsRunning) return;
+    engine::log::info("Firework getting cancelled");
+    clear();
+}
+
+void FireworkGroupScript::ResetObject() {
+    engine::log::info("Firework resetting sparks");
+    clear();
+}
+
+void FireworkGroupScript::clear() {
+    mIsRunning = mIsDisappearing = false;
+    mSecsThruDisappear = 0;
+    for (FireworkElementScript* spark : mSparks) spark->DeactivateAndReset();
+}
+
+}  // namespace tumbrix

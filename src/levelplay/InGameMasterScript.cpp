@@ -1,0 +1,167 @@
+#include "levelplay/InGameMasterScript.h"
+
+#include <utility>
+
+#include "engine/Log.h"
+#include "shell/PersistentScript.h"
+
+namespace tumbrix {
+namespace {
+
+namespace log = engine::log;
+using engine::Vec2;
+
+constexpr float SECONDS_TO_LEAVE = 1;
+constexpr float TOUCH_MESSAGE_SECONDS = 2;
+
+/// Hands on what has just been made, and tells the log.
+template <typename Made>
+Made instantiated(Made&& pMade, const char* pName) {
+    log::info("{} instantiated", pName);
+    return std::forward<Made>(pMade);
+}
+
+}  // namespace
+
+InGameMasterScript::InGameMasterScript(const engine::Spawn& pSpawn)
+    : Object(pSpawn),
+      liveGameMap(instantiated(scene().create<CurrentLiveMapScript>("Prefabs/InGamePrefabs/CurrentLiveMap"),
+                               "InGame MAP")),
+      inGameUIArray(instantiated(scene().create<InGameUIArrayScript>("Prefabs/InGamePrefabs/InGameUIArray"),
+                                 "InGame UI")),
+      collisionData(instantiated(MapTileCollideScript(), "Collision Database Object")),
+      mRisingWater(instantiated(
+          scene().create<RisingWaterArrayScript>("Prefabs/InGamePrefabs/RisingWaterArray"), "Rising Water")),
+      mFireworks(scene()),
+      mMapInteractions(instantiated(NonReflectEventsScript(), "Non Reflect Events Object")),
+      gameBall(instantiated(scene().create<GameBallScript>("Prefabs/InGamePrefabs/BallStuff/GameBall"),
+                            "Game Ball")),
+      mCelebration(mFireworks, scene().random()) {}
+
+void InGameMasterScript::ManualUpdate() {
+    if (inGameUIArray.IsPassive()) beginPlay();
+    countDownToResults();
+
+    placePortals();
+    awaitFirstTouch();
+    inGameUIArray.ManualUpdate();
+
+    moveBall();
+    placePortals();  // Again, now that the view has moved. It is also what gives the portals their pace.
+    raiseWater();
+    if (mPlay.hasEnded() && gameBall.isMode_OFFSCREEN() && !IsDisappearComplete())
+        requestResults(mPlay.exitActivated ? "exit" : "dead");
+
+    if (mPlay.exitActivated && !mPlay.isDisappearing) mCelebration.step(liveGameMap, mPlay.numStarsCollected);
+    mFireworks.step(liveGameMap);
+}
+
+void InGameMasterScript::beginPlay() {
+    inGameUIArray.StartAppearing();
+    hub().overlay().ShowEggTimer();
+
+    const int level = hub().progress().GetSelectedLevelNumber();
+    hub().progress().ClearLevelCompletedFlag();
+    hub().GetGameControllerScript().AttemptBeginSkyTransition(Backdrop::skyOfLevel(level));
+
+    log::info("InGame MAP extracting level data");
+    log::info("Make sure I see this");
+    if (liveGameMap.ExtractSerializedMapIfAvailable(level) != level) return hub().PrepareForQuitToIntro();
+
+    mPlay.risingWaterLevel = 0;
+    mPlay.risingWaterRisePerSec = MapConstants::getSelectedLevelWaterRiseRate();
+    gameBall.ReceiveEntranceExitMapCoords(liveGameMap.entryCell().centre());
+    log::info("InGame MAP switching to live");
+    liveGameMap.startLiveGameLevel();
+}
+
+void InGameMasterScript::countDownToResults() {
+    if (!mPlay.hasEnded()) return;
+    mPlay.countdownToLivePlayFinished -= engine::FRAME_SECONDS;
+    if (mPlay.countdownToLivePlayFinished <= 0) requestResults("countdown");
+}
+
+void InGameMasterScript::placePortals() {
+    Vec2 exit = liveGameMap.toViewport(liveGameMap.exitCell().centre());
+    exit.x = liveGameMap.nearestCopyX(exit.x, 0);
+    inGameUIArray.ReceiveEntranceAndExitCoords(liveGameMap.toViewport(liveGameMap.entryCell().centre()),
+                                               exit);
+}
+
+void InGameMasterScript::awaitFirstTouch() {
+    if (inGameUIArray.HasFirstTouchOccurred() && !std::exchange(mPlay.firstTouchHandled, true)) {
+        if (inGameUIArray.WasFirstTouchOnQuit()) {
+            gameBall.startExploding(SECONDS_TO_LEAVE);
+        } else if (!mPlay.isDisappearing) {  // Or a touch just before the back key would revive the ball.
+            gameBall.ReceiveFirstTouchNotificationFromUI();
+            playSound(sound::LAUNCH);
+        }
+    } else if (liveGameMap.IsFullyOnScreen() && !std::exchange(mPlay.touchScreenMessageRequested, true)) {
+        hub().overlay().HideEggTimer();
+        log::info("Requesting Touch Screen Message");
+        hub().overlay().requestOverlayMessage(TOUCH_SCREEN_TO_BEGIN, TOUCH_MESSAGE_SECONDS);
+    }
+}
+
+void InGameMasterScript::moveBall() {
+    mMapInteractions.ResetObject();
+    gameBall.ManualUpdate(engine::FRAME_MILLIS,
+                          {liveGameMap, collisionData, mMapInteractions, hub().sounds()},
+                          inGameUIArray.GetSliderPosAsDegreesPerSec());
+    HandleMapEvents();
+    liveGameMap.ManualUpdate(gameBall.positionInMap());
+    gameBall.UpdateTransformAfterMapScroll(liveGameMap);
+}
+
+void InGameMasterScript::raiseWater() {
+    if (gameBall.isMode_INPLAY()) {
+        const auto highest = static_cast<float>(liveGameMap.getTotalRows() + 1);
+        mPlay.risingWaterLevel =
+            std::min(mPlay.risingWaterLevel + mPlay.risingWaterRisePerSec * engine::FRAME_SECONDS, highest);
+    }
+    mRisingWater.ManualUpdate(mPlay.risingWaterLevel, liveGameMap);
+}
+
+void InGameMasterScript::requestResults(const char* pCause) {
+    if (std::exchange(mPlay.triggeredPlayFinishedDialog, true)) return;
+    if (mPlay.exitActivated) recordStars();
+    log::info("Triggerring Play Done after {}", pCause);
+    hub().dialogs().UserHasRequestedPlayOver_DialogOnScreen(!mPlay.exitActivated, mPlay.exitActivated, true);
+}
+
+void InGameMasterScript::recordStars() const {
+    Progress& progress = hub().progress();
+    const int level = progress.GetSelectedLevelNumber();
+    if (mPlay.numStarsCollected > progress.GetNumStarsCollected(level))
+        progress.SetNumStarsCollected(level, mPlay.numStarsCollected);
+}
+
+void InGameMasterScript::StartDisappearing(bool pExplodeBall) {
+    mPlay.isDisappearing = true;
+    inGameUIArray.StartDisappearing();
+    liveGameMap.StartDisappearing(SECONDS_TO_LEAVE);
+    if (pExplodeBall &&
+        (gameBall.isMode_APPEARING() || gameBall.isMode_WAITINGTOSTART() || gameBall.isMode_INPLAY())) {
+        gameBall.startExploding(SECONDS_TO_LEAVE);
+    }
+    mFireworks.fadeOut();
+    mRisingWater.StartFadeOff();
+    if (hub().overlay().IsEggTimerOn()) hub().overlay().HideEggTimer();
+}
+
+// Only the controller resets the level, and only once all of it has disappeared. Resetting any sooner would
+// make the map passive, and the change of area would wait for it for ever.
+void InGameMasterScript::ResetAllObjectsAndSelf() {
+    ResetSubObjects();
+    mPlay = {};
+}
+
+void InGameMasterScript::ResetSubObjects() {
+    mFireworks.reset();
+    mRisingWater.ResetObject();
+    inGameUIArray.ResetAllToPassive();
+    liveGameMap.ResetToPassive();
+    gameBall.ResetBall();
+}
+
+}  // namespace tumbrix

@@ -1,0 +1,39 @@
+#include "levelplay/Slider.h"
+
+#include "ball/BallKinds.h"
+#include "engine/FrameTime.h"
+#include "engine/Maths.h"
+#include "shell/Accelerator.h"
+
+namespace tumbrix {
+
+void Slider::step(std::optional<float> pFingerXp, float pHalfWidth) {
+    // The locator keeps a unit away from each edge. A sliver of a window must still leave it some room.
+    const float width = 2 * pHalfWidth;
+    const float travel = std::max(width - 2, pHalfWidth / 2);
+    if (pFingerXp) {
+        locatorDriftingBackToCentre = false;
+        locatorRenderXp = travel / width * *pFingerXp;
+    } else {
+        driftBack(pHalfWidth);
+    }
+    mSliderPosAsDegreesPerSec = width / travel * locatorRenderXp / pHalfWidth * MAX_DEGREES_PER_SEC;
+}
+
+void Slider::driftBack(float pHalfWidth) {
+    if (locatorDriftingBackToCentre) {
+        locatorDriftToCentreTimeElapsed += engine::FRAME_SECONDS;
+        locatorDriftingBackToCentre = locatorDriftToCentreTimeElapsed < locatorDriftToCentreMaxTime;
+        const float done = locatorDriftToCentreTimeElapsed / locatorDriftToCentreMaxTime;
+        locatorRenderXp = locatorDriftingBackToCentre ? engine::mix(locatorDriftToCentreFrom, 0.0f,
+                                                                    Accelerator::AccelerateLinearValue(done))
+                                                      : 0;
+    } else if (locatorRenderXp != 0) {
+        locatorDriftingBackToCentre = true;
+        locatorDriftToCentreFrom = locatorRenderXp;
+        locatorDriftToCentreTimeElapsed = 0;
+        locatorDriftToCentreMaxTime = std::abs(locatorRenderXp) / pHalfWidth;
+    }
+}
+
+}  // namespace tumbrix
