@@ -5,7 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Platform.h"
 
-// A platform with no window, sound card or browser.
+// A platform with no window, sound card, fonts or browser.
 
 namespace engine {
 
@@ -40,6 +40,11 @@ private:
         void setPitch(float /*pPitch*/) override {}
         bool isPlaying() const override { return false; }
     };
+};
+
+class BlankTypesetter final : public Typesetter {
+public:
+    SetText set(const std::string& /*pText*/, const TextFormat& /*pFormat*/) override { return {}; }
 };
 
 class HeadlessSystem final : public System {

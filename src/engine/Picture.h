@@ -19,6 +19,16 @@ struct PixelSize {
 struct Rect {
     Vec2 min;
     Vec2 max;
+
+    static constexpr Rect around(Vec2 pCentre, Vec2 pSize) {
+        return {pCentre - pSize / 2, pCentre + pSize / 2};
+    }
+
+    constexpr Vec2 centre() const { return (min + max) / 2; }
+    constexpr Vec2 size() const { return max - min; }
+    constexpr bool contains(Vec2 pPoint) const {
+        return pPoint.x >= min.x && pPoint.x < max.x && pPoint.y >= min.y && pPoint.y < max.y;
+    }
 };
 
 /// Each part from 0 to 1; alpha is not premultiplied.

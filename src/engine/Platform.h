@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Picture.h"
+#include "engine/Typesetter.h"
 
 // What the engine needs of the machine. engine/desktop supplies the real things, Headless.h stand-ins.
 
@@ -76,6 +77,7 @@ struct Platform {
     Display& display;
     Audio& audio;
     System& system;
+    Typesetter& typesetter;
 };
 
 }  // namespace engine

@@ -65,6 +65,7 @@ public:
     Display& display() const { return mPlatform.display; }
     Audio& audio() const { return mPlatform.audio; }
     System& system() const { return mPlatform.system; }
+    Typesetter& typesetter() const { return mPlatform.typesetter; }
     Resources& resources() const { return mResources; }
     Input& input() { return mInput; }
     Random& random() { return mRandom; }

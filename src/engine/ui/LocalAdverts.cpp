@@ -1,0 +1,91 @@
+#include "engine/ui/LocalAdverts.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/Error.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/ui/Widget.h"
+
+namespace engine {
+namespace {
+
+/// As shares of the card's width; the inset is that of the sign's centre.
+constexpr float CLOSE_SIGN_SIZE = 0.13f;
+constexpr float CLOSE_SIGN_INSET = 0.09f;
+
+}  // namespace
+
+LocalAdverts::LocalAdverts(const Spawn& pSpawn) : Object(pSpawn), mBackdrop(readColour(setting("backdrop"))) {
+    for (const DataNode& card : setting("cards").items()) mCards.push_back({card.text()});
+    if (origin().pictures.empty()) origin().data.fail("has no picture for the close sign");
+}
+
+void LocalAdverts::initialise(const std::string& pGameId, bool /*pTestMode*/) {
+    mIsInitialised = !pGameId.empty();
+}
+
+bool LocalAdverts::isReady(const std::string& /*pPlacement*/) const {
+    return mIsInitialised && mFramesTillReady == 0 && !mCards.empty();
+}
+
+const AdvertContent* LocalAdverts::contentOf(const std::string& pPlacement) const {
+    return isReady(pPlacement) ? &mCards[mCardsShown % mCards.size()] : nullptr;
+}
+
+void LocalAdverts::show(const AdvertContent& pContent, Completion pOnClosed) {
+    ++mCardsShown;
+    mFramesTillReady = FRAMES_TO_LOAD;
+    mShowing = {load(pContent.name), std::move(pOnClosed)};
+    scene().input().setCaptured(mShowing->card != nullptr);
+}
+
+const Picture* LocalAdverts::load(const std::string& pName) const {
+    try {
+        return &scene().resources().optionalPicture(pName);
+    } catch (const Error& failure) {
+        log::warning("{}", failure.what());
+        return nullptr;
+    }
+}
+
+void LocalAdverts::onAfterFrame() {
+    if (!mShowing) {
+        if (mIsInitialised && mFramesTillReady > 0) --mFramesTillReady;
+    } else if (mShowing->frames++ > 0) {
+        if (const auto result = outcome()) close(*result);
+    }
+}
+
+std::optional<AdvertResult> LocalAdverts::outcome() const {
+    if (mShowing->card == nullptr || mShowing->card->texture->failed) return AdvertResult::FAILED;
+    const InputFrame& input = scene().input().capturedFrame();
+    if (input.backKeyBegan || std::ranges::any_of(input.pointers, &Pointer::began))
+        return AdvertResult::SKIPPED;
+    if (mShowing->frames > FRAMES_TO_FINISH) return AdvertResult::FINISHED;
+    return std::nullopt;
+}
+
+void LocalAdverts::close(AdvertResult pResult) {
+    scene().input().setCaptured(false);
+    std::exchange(mShowing, std::nullopt)->onClosed(pResult);
+}
+
+void LocalAdverts::onDestroy() { scene().input().setCaptured(false); }
+
+void LocalAdverts::onDraw(Pass pPass, DrawList& pList) const {
+    if (pPass != Pass::ADVERT || !mShowing || mShowing->card == nullptr) return;
+    const Picture& card = *mShowing->card;
+    const Vec2 screen = pList.screen().asVec2();
+    const Vec2 size = card.size * std::min(screen.x / card.size.x, screen.y / card.size.y);
+    const Rect area = Rect::around(screen / 2, size);
+    const Vec2 square{size.x, size.x};
+
+    fillScreen(pList, mBackdrop);
+    drawPicture(pList, card, area);
+    drawPicture(pList, *origin().pictures.front(),
+                Rect::around(area.max - square * CLOSE_SIGN_INSET, square * CLOSE_SIGN_SIZE));
+}
+
+}  // namespace engine
