@@ -18,8 +18,10 @@ struct Draft {
 
     /// Whether the neighbour on that side turns a whole flat face of ground to the cell.
     bool isBacked(Cell pCell, Cell pSide) const {
+        const auto [column, row] = text.wrapped(pCell + pSide);
+        const bool isIslet = tiles[row][column] == tumbrix::tile::GRASS_FLAT_ON_FLOAT;
         Surroundings around;
-        around.at(pSide.column, pSide.row) = groundOf(text.at(pCell + pSide)).value_or(Ground{});
+        around.at(pSide.column, pSide.row) = isIslet ? Ground{GroundShape::ISLET} : ground[row][column];
         const engine::Vec2 out{static_cast<float>(pSide.column), static_cast<float>(pSide.row)};
         const engine::Vec2 along{out.y, out.x};
         return around.isSolid(out * 0.51f + along * 0.4f) && around.isSolid(out * 0.51f - along * 0.4f);
