@@ -1,0 +1,37 @@
+#include "menus/LevelSelectContainerScript.h"
+
+namespace tumbrix {
+namespace {
+
+namespace log = engine::log;
+using Item = IntroLevelSelectItemScript;
+
+void select(int pLevel, const char* pWhich) {
+    log::info("Selected {} level....", pWhich);
+    hub().progress().SetSelectedLevelNumber(pLevel);
+    playSound(sound::BUTTON_PRESS_02);
+}
+
+void playIfUnlocked(int pLevel, const char* pWhich) {
+    if (!hub().progress().IsLevelUnlocked(pLevel)) return;
+    log::info("PLAY {} level....", pWhich);
+    hub().PrepareForNewGame(pLevel, true);
+}
+
+}  // namespace
+
+void LevelSelectContainerScript::onPressed(Item::ITEM_TYPES pType) {
+    switch (pType) {
+        case Item::PREV_BUTTON: select(hub().progress().GetPreviousLevelNumber(), "Previous"); break;
+        case Item::NEXT_BUTTON: select(hub().progress().GetNextLevelNumber(), "Next"); break;
+        case Item::PREV_LEVEL_LOW_LAYER: playIfUnlocked(Item::levelOf(pType), "Previous"); break;
+        case Item::NEXT_LEVEL_LOW_LAYER: playIfUnlocked(Item::levelOf(pType), "Next"); break;
+        case Item::CUR_LEVEL_LOW_LAYER:
+            playSound(sound::BUTTON_PRESS_03);
+            playIfUnlocked(Item::levelOf(pType), "Current");
+            break;
+        default: break;
+    }
+}
+
+}  // namespace tumbrix
