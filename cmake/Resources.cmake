@@ -3,6 +3,8 @@
 set(TUMBRIX_ASSETS ${PROJECT_SOURCE_DIR}/assets)
 if(TUMBRIX_BAKED_RESOURCES)
     set(TUMBRIX_RESOURCES ${TUMBRIX_BAKED_RESOURCES})
+    # The programs look for their resources beside their own folder.
+    file(CREATE_LINK ${TUMBRIX_RESOURCES} ${PROJECT_BINARY_DIR}/resources SYMBOLIC)
 else()
     set(TUMBRIX_RESOURCES ${PROJECT_BINARY_DIR}/resources)
 endif()
