@@ -89,11 +89,13 @@ void paintLocator(Painter& pPainter, bool pHeld) {
 void paintPortal(Painter& pPainter) {
     constexpr int ARMS = 6;
     constexpr float RING = 0.385f;
-    constexpr Colour SHINE = rgb(0xB6FFF4);
+    constexpr Colour SHINE = rgb(0x8CFFF0);
+    constexpr Colour DEPTHS = rgb(0x6A2FD0);
     pPainter.flood(Brush::radial({}, 0.5f,
-                                 {{0.3f, VIOLET.withAlpha(0)},
-                                  {0.52f, VIOLET.withAlpha(0.45f)},
-                                  {0.7f, deepened(VIOLET, 0.6f)},
+                                 {{0.3f, DEPTHS.withAlpha(0)},
+                                  {0.46f, DEPTHS.withAlpha(0.3f)},
+                                  {0.6f, DEPTHS},
+                                  {0.7f, shaded(DEPTHS, 0.5f)},
                                   {0.8f, WHITE},
                                   {0.88f, GOLD.top.withAlpha(0.8f)},
                                   {1, GOLD.top.withAlpha(0)}}));
