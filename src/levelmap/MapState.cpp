@@ -35,8 +35,10 @@ void MapState::startClock() {
     mAnimators.validateAnimators(0, true);
 }
 
-void MapState::advanceClock() {
-    mAliveTime += engine::FRAME_SECONDS;
+void MapState::advanceClock() { setClock(mAliveTime + engine::FRAME_SECONDS); }
+
+void MapState::setClock(float pSeconds) {
+    mAliveTime = pSeconds;
     mAnimators.step(static_cast<Millis>(mAliveTime * 1000));
 }
 

@@ -31,6 +31,10 @@ public:
     void startClock();
     /// One frame on: the animators take their new images.
     void advanceClock();
+    /// In seconds.
+    float clock() const { return mAliveTime; }
+    /// Forwards or back. Spikes, electrodes and arcs depend on nothing else.
+    void setClock(float pSeconds);
 
     int getTotalColumns() const { return mMapTotalColumns; }
     int getTotalRows() const { return mMapTotalRows; }
@@ -90,7 +94,6 @@ private:
     Grid<int> mTileAnimatorRefs{};
     Grid<Flicker> mFlicker{};
     AnimatorPools mAnimators;
-    /// In seconds.
     float mAliveTime = 0;
 };
 

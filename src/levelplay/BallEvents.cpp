@@ -1,6 +1,7 @@
 // The level-play master's reactions to what the ball touches.
 
 #include "ball/MapReactions.h"
+#include "ball/Sinking.h"
 #include "engine/Log.h"
 #include "levelplay/InGameMasterScript.h"
 #include "shell/PersistentScript.h"
@@ -89,9 +90,7 @@ void InGameMasterScript::reachExit(CollisionEvent pEvent) {
 }
 
 void InGameMasterScript::testWater() {
-    const auto pointsUnder = std::ranges::count_if(
-        gameBall.meshPoints(), [this](engine::Vec2 point) { return point.y < mPlay.risingWaterLevel; });
-    if (pointsUnder == 0) {
+    if (ringPointsUnder(gameBall.meshPoints(), mPlay.risingWaterLevel) == 0) {
         mPlay.ballInWaterLastFrame = false;
     } else if (!mPlay.ballInWaterLastFrame &&
                mFireworks.splash({gameBall.getXpInMap(), mPlay.risingWaterLevel})) {
@@ -99,7 +98,7 @@ void InGameMasterScript::testWater() {
         playSound(sound::SPLASH_SMALL);
     }
 
-    if (pointsUnder > BallPhysicsScript::TOTAL_MESH_POINTS / 2) {
+    if (sinksAt(gameBall.meshPoints(), mPlay.risingWaterLevel)) {
         gameBall.startSinking(SECONDS_TO_DIE);
         playSound(sound::SPLASH_SINK);
         mPlay.ballLost = true;
