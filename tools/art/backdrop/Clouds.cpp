@@ -9,7 +9,9 @@ namespace art {
 namespace {
 
 constexpr float PIXELS_PER_UNIT = 100;
-constexpr Colour CLOUD_SHADE = rgb(0xDDDDFA);
+/// Thin below, so that a landmark shows through a passing cloud.
+constexpr float CLOUD_MELT = 0.65f;
+constexpr Colour CLOUD_SHADE = rgb(0xE8E6FC);
 
 constexpr PixelSize BASE_CLOUDS[] = {{448, 160}, {384, 128}, {320, 128}, {512, 160}};
 constexpr PixelSize TOP_CLOUDS[] = {{256, 128}, {256, 128}, {192, 128}, {192, 128},
@@ -21,8 +23,8 @@ struct CloudLayer {
     float opacity;
     float softness;
 };
-constexpr CloudLayer BASE{"base", 0.2f, 0.14f};
-constexpr CloudLayer TOP{"top", 0.52f, 0.04f};
+constexpr CloudLayer BASE{"base", 0.16f, 0.14f};
+constexpr CloudLayer TOP{"top", 0.44f, 0.06f};
 
 void addClouds(Sheet& pSheet, const CloudLayer& pLayer, std::span<const PixelSize> pSizes, Random& pRandom) {
     int number = 0;
@@ -31,9 +33,10 @@ void addClouds(Sheet& pSheet, const CloudLayer& pLayer, std::span<const PixelSiz
             Vec2{static_cast<float>(pixels.width), static_cast<float>(pixels.height)} / PIXELS_PER_UNIT;
         const Vec2 room = size * 0.96f - Vec2{2, 1} * pLayer.softness;
         pSheet.add(fmt::format("{}{}", pLayer.stem, ++number), pixels, size, [&](Painter& painter) {
-            paintCumulus(painter,
-                         {{0, size.y / 2}, room, WHITE, CLOUD_SHADE, pLayer.opacity, pLayer.softness},
-                         pRandom);
+            paintCumulus(
+                painter,
+                {{0, size.y / 2}, room, WHITE, CLOUD_SHADE, pLayer.opacity, pLayer.softness, CLOUD_MELT},
+                pRandom);
         });
     }
 }

@@ -62,7 +62,7 @@ void paintCumulus(Painter& pPainter, const Cumulus& pCloud, Random& pRandom) {
                         {width * pCloud.size.x, height * pCloud.size.y}, pRandom);
         }
         pPainter.blend(CAIRO_OPERATOR_DEST_OUT);
-        pPainter.flood(Brush::linear(pCloud.foot - Vec2{0, 0.42f * pCloud.size.y},
+        pPainter.flood(Brush::linear(pCloud.foot - Vec2{0, pCloud.melt * pCloud.size.y},
                                      pCloud.foot - Vec2{0, 0.04f * pCloud.size.y},
                                      {{0, WHITE.withAlpha(0)}, {0.45f, WHITE.withAlpha(0.25f)}, {1, WHITE}}));
     });

@@ -14,6 +14,8 @@ struct Cumulus {
     float opacity = 1;
     /// How far its outline is feathered.
     float softness = 0.03f;
+    /// The share of its height over which it thins out.
+    float melt = 0.42f;
 };
 
 void paintCumulus(Painter& pPainter, const Cumulus& pCloud, Random& pRandom);

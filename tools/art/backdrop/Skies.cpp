@@ -34,8 +34,8 @@ void balloonFair(Vista& pVista) {
     paintWisps(pVista, -6.5f, -1, 4);
     paintCloudBank(pVista, 2.2f, 2.3f, 0.7f);
     pVista.landmark("balloon", {0.3f, 0.3f}, 0.8f, 0.62f);
-    pVista.landmark("balloon", {-2.7f, -0.7f}, 1.6f, 0.55f);
-    pVista.landmark("balloon", {2.5f, -2.1f}, 2.9f, 0.42f);
+    pVista.landmark("balloon", {-2.7f, -0.7f}, 1.6f, 0.6f);
+    pVista.landmark("balloon", {2.5f, -2.1f}, 2.9f, 0.54f);
     paintHill(pVista, {{1.8f, 0.3f, 3, 6}, WOODS, 0.7f});
     const Ridge villageHill{2.6f, 0.4f, -1.9f, 10};
     pVista.landmark("village", villageHill.at(-1.9f) + Vec2{0, 0.2f}, 2.6f, 0.42f);
