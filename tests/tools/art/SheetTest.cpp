@@ -1,12 +1,12 @@
 #include <algorithm>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "art/Noise.h"
 #include "art/Packer.h"
 #include "art/Sheet.h"
 #include "engine/DataNode.h"
+#include "engine/TemporaryFolder.h"
 
 namespace art {
 namespace {
@@ -26,12 +26,10 @@ struct WrittenSheet {
 };
 
 WrittenSheet written(const Sheet& pSheet) {
-    const std::filesystem::path folder = testing::TempDir() + "tumbrix-sheet-" + std::to_string(getpid());
-    pSheet.write(folder, "test");
-    WrittenSheet result{Bitmap::load(folder / "test.png"),
-                        engine::DataNode::load(folder / "test.json")["pictures"]};
-    std::filesystem::remove_all(folder);
-    return result;
+    const engine::TemporaryFolder folder;
+    pSheet.write(folder.path(), "test");
+    return {Bitmap::load(folder.path() / "test.png"),
+            engine::DataNode::load(folder.path() / "test.json")["pictures"]};
 }
 
 /// Opaque, with no two pixels alike.

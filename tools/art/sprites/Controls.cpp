@@ -34,7 +34,7 @@ Path whirl(float pWidthDegrees) {
     constexpr int STEPS = 16;
     const auto point = [&](int step, float side) {
         const float inward = float(step) / STEPS;
-        return polar(std::lerp(0.38f, 0.17f, std::pow(inward, 0.8f)),
+        return polar(std::lerp(0.38f, 0.2f, std::pow(inward, 0.8f)),
                      105 * inward + side * pWidthDegrees * (1 - inward));
     };
     Path path;
@@ -92,9 +92,9 @@ void paintPortal(Painter& pPainter) {
     constexpr Colour SHINE = rgb(0x8CFFF0);
     constexpr Colour DEPTHS = rgb(0x6A2FD0);
     pPainter.flood(Brush::radial({}, 0.5f,
-                                 {{0.3f, DEPTHS.withAlpha(0)},
-                                  {0.46f, DEPTHS.withAlpha(0.3f)},
-                                  {0.6f, DEPTHS},
+                                 {{0.38f, DEPTHS.withAlpha(0)},
+                                  {0.52f, DEPTHS.withAlpha(0.25f)},
+                                  {0.61f, DEPTHS},
                                   {0.7f, shaded(DEPTHS, 0.5f)},
                                   {0.8f, WHITE},
                                   {0.88f, GOLD.top.withAlpha(0.8f)},

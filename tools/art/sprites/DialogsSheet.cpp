@@ -102,10 +102,11 @@ void addRoundButtons(Sheet& pSheet) {
     const auto add = [&](const std::string& name, const Sheet::Paint& paint) {
         pSheet.add(name, BUTTON_PIXELS, UNIT, paint);
     };
-    constexpr Colour RINGS[] = {PINK, CORAL, ORANGE, SUN, LEAF, STEEL};
+    constexpr Colour RINGS[] = {PINK, CORAL, ORANGE, SUN, LEAF};
     for (int i = 0; i < std::ssize(RINGS); ++i) {
         add(fmt::format("ring{}", i), [&](Painter& painter) { paintRoundButton(painter, RINGS[i]); });
     }
+    add("ring5", [](Painter& painter) { paintIconButton(painter, LOCKED, "common/padlock.svg"); });
     for (int frame = 0; frame < CYCLE_FRAMES; ++frame) {
         add(fmt::format("next{}", frame), [frame](Painter& painter) {
             painter.translate({0.014f * frame - 0.028f, -0.02f});

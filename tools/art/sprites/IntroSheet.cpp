@@ -11,7 +11,6 @@ constexpr PixelSize ITEM_PIXELS{224, 224};
 constexpr PixelSize NUMBER_PIXELS{160, 160};
 constexpr int LEVEL_COUNT = 15;
 constexpr int STAR_COUNT = 3;
-constexpr Colour LOCKED = rgb(0x8E93B4);
 
 /// Lettering on a cream backing, which holds it apart from any sky.
 void paintSticker(Painter& pPainter, const Solid& pLetters, const Finish& pFinish) {
@@ -133,7 +132,7 @@ void addStrip(Sheet& pSheet) {
     // A locked level shows this twice, one just above the other, so it has to be opaque and hide the medal.
     add("lock", [](Painter& painter) {
         paintMedal(painter, LOCKED, candy(STEEL));
-        painter.drawSvg("intro/padlock.svg", {0, -0.03f}, UNIT * 0.54f);
+        painter.drawSvg("common/padlock.svg", {0, -0.03f}, UNIT * 0.54f);
     });
     add("open", [](Painter& painter) { paintMedal(painter, LEAF, GOLD); });
     for (int stars = 0; stars <= STAR_COUNT; ++stars) {
@@ -172,7 +171,7 @@ void addOptions(Sheet& pSheet) {
         const char* name;
         Colour colour;
         const char* drawing;
-    } DRAWN[] = {{"playLocked", LOCKED, "intro/padlock.svg"},
+    } DRAWN[] = {{"playLocked", LOCKED, "common/padlock.svg"},
                  {"rate", PINK, "intro/heart.svg"},
                  {"privacy", VIOLET, "intro/shield.svg"},
                  {"language", TEAL, "intro/globe.svg"}};

@@ -36,6 +36,9 @@ constexpr Finish ENAMEL{.top = WHITE, .bottom = CREAM, .side = rgb(0xD9B9A8), .d
 
 constexpr Finish GOLD{.top = rgb(0xFFF07A), .bottom = rgb(0xFFAE2B), .side = rgb(0xD9661F)};
 
+/// The colour of a button that cannot be pressed yet.
+constexpr Colour LOCKED = rgb(0x8E93B4);
+
 /// Face and side together are centred where the solid is.
 void paintRelief(Painter& pPainter, const Solid& pSolid, const Finish& pFinish);
 

@@ -14,8 +14,9 @@ constexpr Vec2 BALL{1.1f, GROUND - BALL_SIZE * 0.425f};
 
 void paintLandscape(Painter& pPainter) {
     pPainter.flood(Brush::vertical(-SCENE_HALF_SIZE.y, GROUND, lit(BLUE, 0.45f), lit(BLUE, 0.88f)));
-    pPainter.fillOutlined(Path::box({-3, GROUND + OUTLINE}, {3, 2}),
-                          Brush::vertical(GROUND, SCENE_HALF_SIZE.y, lit(EARTH, 0.2f), EARTH));
+    pPainter.fillOutlined(
+        Path::box({-3, GROUND + OUTLINE}, {3, 2}),
+        Brush::vertical(GROUND, SCENE_HALF_SIZE.y, mix(EARTH, DEEP_EARTH, 0.5f), DEEP_EARTH));
     Path turf = Path::box({-3, GROUND + OUTLINE}, {3, GROUND + 0.14f});
     for (int i = -10; i <= 10; ++i) turf.add(Path::ellipse({0.22f * i, GROUND + 0.14f}, {0.125f, 0.07f}));
     pPainter.fill(turf, LEAF);

@@ -16,9 +16,9 @@ constexpr PixelSize DEPTH_PIXELS{640, 64};
 constexpr int UPPER_STRIPS = 3;
 constexpr float HALF_WIDTH = STRIP_SIZE.x / 2;
 
-constexpr Colour SHALLOW = rgb(0xBCD2EA);
-constexpr Colour DEEP = rgb(0xA4B2D6);
-constexpr Colour DEEPEST = rgb(0x8C96C2);
+constexpr Colour SHALLOW = rgb(0xC8DEF2);
+constexpr Colour DEEP = rgb(0xB4C6E6);
+constexpr Colour DEEPEST = rgb(0x9CAAD4);
 
 /// A row of crests with round troughs between them, from beyond one side to beyond the other.
 Path waves(float pTop, float pHeight, float pPhase) {
