@@ -51,7 +51,9 @@ Moments playAtRandom(Crew& pCrew, const Survey& pSurvey) {
 
 Findings examine(Crew& pCrew, const Survey& pSurvey, const Options& pOptions) {
     const int level = pCrew.course().number;
-    Findings findings{replayInGame(pOptions.resources, level, readRoute(pOptions.routes, level))};
+    Findings findings;
+    if (exists(routeFile(pOptions.routes, level)))
+        findings.route = replayInGame(pOptions.resources, level, readRoute(pOptions.routes, level));
     findings.holdingStillWins = winsByHoldingStill(pCrew.simulator());
     findings.waiting = holdStill(pCrew.simulator(), 0);
 
@@ -93,8 +95,9 @@ bool printFaults(const Course& pCourse, const Findings& pFindings) {
     const std::size_t tenthsNeeded = pCourse.number <= LAST_EASY_LEVEL ? TENTHS_WON_IF_EASY : TENTHS_WON;
     const std::size_t wins = endedBy(pFindings.clumsy, Fate::AT_EXIT).size();
     const std::pair<bool, std::string> faults[] = {
-        {!pFindings.route.winsAllStars, "the route does not win with three stars"},
-        {pFindings.route.frames() >= pCourse.allowedFrames(), "the route is too slow"},
+        {!pFindings.route.winsAllStars, "there is no route that wins with three stars"},
+        {pFindings.route.winsAllStars && pFindings.route.frames() >= pCourse.allowedFrames(),
+         "the route is too slow"},
         {pFindings.holdingStillWins, "holding the slider still wins"},
         {pFindings.waiting.isLost() && pFindings.waiting.fate != Fate::SUNK,
          "waiting at the entry kills the " + listPlaces({&pFindings.waiting, 1})},

@@ -11,6 +11,8 @@ struct Hold {
     /// Of `FINGER_XS`.
     int position = CENTRE;
     int frames = 0;
+
+    friend bool operator==(Hold, Hold) = default;
 };
 
 /// What the slider does from the ball's first frame on.
