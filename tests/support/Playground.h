@@ -32,6 +32,7 @@ public:
     /// Replaces a resource; its file name is given with its extension.
     void write(const std::string& pResource, std::string_view pBytes) const;
     void setLevel(int pLevel, const TestLevel& pMap) const;
+    const std::filesystem::path& resources() const { return mResources.path(); }
     std::filesystem::path saveFile() const { return mDataFolder.path() / "savedata.dat"; }
 
     /// Starts the game, or starts it again. No frame has run yet.

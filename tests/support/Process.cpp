@@ -38,8 +38,7 @@ Process::~Process() {
     if (mId != 0) {
         // First the chance to tidy up.
         ::kill(mId, SIGTERM);
-        const Clock::time_point deadline = Clock::now() + std::chrono::seconds(5);
-        while (readMore(deadline)) continue;
+        listenFor(std::chrono::seconds(5));
         ::kill(mId, SIGKILL);
         ::waitpid(mId, nullptr, 0);
     }
@@ -47,12 +46,7 @@ Process::~Process() {
 }
 
 std::string Process::awaitLine(std::string_view pText) {
-    if (auto line = lineWithin(PATIENCE, pText)) return *line;
-    throw Error("{} never said \"{}\", only:\n{}", mName, pText, mOutput);
-}
-
-std::optional<std::string> Process::lineWithin(std::chrono::milliseconds pTime, std::string_view pText) {
-    const Clock::time_point deadline = Clock::now() + pTime;
+    const Clock::time_point deadline = Clock::now() + PATIENCE;
     do {
         for (std::size_t end = 0; (end = mOutput.find('\n', mNextLine)) != std::string::npos;) {
             std::string line = mOutput.substr(mNextLine, end - mNextLine);
@@ -60,7 +54,19 @@ std::optional<std::string> Process::lineWithin(std::chrono::milliseconds pTime, 
             if (line.find(pText) != std::string::npos) return line;
         }
     } while (readMore(deadline));
-    return {};
+    throw Error("{} never said \"{}\", only:\n{}", mName, pText, mOutput);
+}
+
+void Process::listenFor(std::chrono::milliseconds pTime) {
+    const Clock::time_point deadline = Clock::now() + pTime;
+    while (readMore(deadline)) continue;
+}
+
+int Process::timesSaid(std::string_view pText) const {
+    int times = 0;
+    for (std::size_t at = mOutput.find(pText); at != std::string::npos; at = mOutput.find(pText, at + 1))
+        ++times;
+    return times;
 }
 
 int Process::finish() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,8 +23,10 @@ public:
 
     /// Reads on to the next line that contains the text. Throws, with all the output, if none comes.
     std::string awaitLine(std::string_view pText);
-    /// The same, but a line that does not come in time is no fault.
-    std::optional<std::string> lineWithin(std::chrono::milliseconds pTime, std::string_view pText);
+    /// Takes in what it says within this time.
+    void listenFor(std::chrono::milliseconds pTime);
+    /// In all the output so far.
+    int timesSaid(std::string_view pText) const;
 
     /// Waits for the end. Answers the exit status, or 128 and the number of the signal that ended it.
     int finish();

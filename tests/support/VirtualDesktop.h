@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/desktop/Image.h"
 #include "support/Process.h"
 

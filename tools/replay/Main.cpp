@@ -45,6 +45,7 @@ void runWithTrace(const Script& pScript, DriverOptions pOptions, const std::stri
 int main(int argc, char** argv) {
     using namespace tumbrix;
 
+    std::cout << std::unitbuf;  // Or an error would overtake the log.
     DriverOptions driver{.log = &std::cout};
     std::string scriptFile;
     std::optional<std::string> traceFile;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <memory>
+#include <system_error>
 
 #include <png.h>
 
@@ -59,8 +62,12 @@ void Image::savePng(const std::filesystem::path& pFile) const {
     png.height = size.height;
     png.format = PNG_FORMAT_RGBA;
     png.flags = PNG_IMAGE_FLAG_FAST;
-    if (!png_image_write_to_file(&png, pFile.c_str(), 0, bytes.data(), 0, nullptr))
-        throw Error("cannot write {}: {}", pFile.string(), png.message);
+    // Given a name, libpng would delete whatever it fails to write to, even a device.
+    const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(pFile.c_str(), "wb"),
+                                                                  std::fclose);
+    if (!file || !png_image_write_to_stdio(&png, file.get(), 0, bytes.data(), 0, nullptr) ||
+        std::fflush(file.get()) != 0)
+        throw Error("cannot write {}: {}", pFile.string(), std::generic_category().message(errno));
 }
 
 Image Image::halved() const {
