@@ -31,6 +31,9 @@ public:
 
     /// Replaces a resource; its file name is given with its extension.
     void write(const std::string& pResource, std::string_view pBytes) const;
+    void remove(const std::string& pResource) const {
+        std::filesystem::remove(mResources.path() / pResource);
+    }
     void setLevel(int pLevel, const TestLevel& pMap) const;
     const std::filesystem::path& resources() const { return mResources.path(); }
     std::filesystem::path saveFile() const { return mDataFolder.path() / "savedata.dat"; }

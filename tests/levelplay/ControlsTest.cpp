@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "support/Playground.h"
+
+namespace tumbrix {
+namespace {
+
+using engine::Vec2;
+
+class Controls : public testing::Test {
+protected:
+    float rate() const { return mGame.levelPlay().controls().GetSliderPosAsDegreesPerSec(); }
+    Vec2 positionOf(InGameUIItemScript::ITEM_TYPES pItem) const {
+        return mGame.scene().findAll<InGameUIItemScript>()[pItem]->sprite().position();
+    }
+
+    Playground mWorld;
+    Driver& mGame = mWorld.startOn(TestLevel().entry({7, 6}).exit({1, 11}));
+};
+
+TEST_F(Controls, TheSliderTakesTheAverageOfTheFingersOnItAndDriftsBack) {
+    mGame.touch({3, 3.4f});
+    mGame.touch({-4, 5}, 1);
+    mGame.wait(1);
+    EXPECT_NEAR(rate(), 324, 0.01f);
+    EXPECT_NEAR(positionOf(InGameUIItemScript::SLIDER_LOCATOR).x, 2.4f, 0.001f);
+
+    mGame.touch({2, -6}, 1);
+    mGame.wait(1);
+    EXPECT_NEAR(rate(), 270, 0.01f);
+
+    mGame.release(0);
+    mGame.release(1);
+    mGame.wait(1 + 12);
+    EXPECT_NEAR(rate(), 270 * 0.7071f, 0.1f);
+    mGame.wait(13);
+    EXPECT_EQ(rate(), 0);
+}
+
+TEST_F(Controls, ThePortalsSitOnTheirCellsAndTheEntranceGoesAtTheLaunch) {
+    EXPECT_EQ(positionOf(InGameUIItemScript::EXIT_SPINNER), (Vec2{3, 3.75f}))
+        << "the copy across the seam is the nearer";
+    const Vec2 entrance = positionOf(InGameUIItemScript::ENTRANCE_SPINNER);
+    EXPECT_EQ(entrance, (Vec2{0, -1.25f}));
+
+    mGame.tap(entrance);
+    EXPECT_EQ(mGame.countLogged("Entrance Spinner touched"), 1);
+    EXPECT_TRUE(mGame.levelPlay().GetGameBall().isMode_INPLAY());
+    EXPECT_EQ(positionOf(InGameUIItemScript::ENTRANCE_SPINNER), InGameUIArrayScript::PARKED);
+}
+
+TEST_F(Controls, APositiveRateTurnsTheBallClockwiseAndSendsItRight) {
+    mGame.touch({2.5f, -5});
+    mGame.wait(11);
+    const GameBallScript& ball = mGame.levelPlay().GetGameBall();
+    EXPECT_NEAR(ball.sprite().rotation(), 10 * 16 * -0.27f, 0.01f);
+    EXPECT_EQ(ball.getSpeedX(), 0);
+    mGame.wait(30);
+    EXPECT_GT(ball.getSpeedX(), 0);
+    EXPECT_EQ(ball.sprite().position().x, 0);
+}
+
+TEST(Fireworks, AStarCountsEvenWhenNoGroupIsFreeForIt) {
+    TestLevel level(9, 40);
+    for (int row = 5; row < 17; ++row) level.put({4, row}, tile::STAR_GREEN);
+    Playground world;
+    Driver& game = world.startOn(level.entry({4, 18}));
+    game.touch({0, -5});
+    game.wait(90);
+    EXPECT_EQ(game.levelPlay().GetNumStarsCollected(), 12);
+    EXPECT_EQ(game.countLogged("NO SPARE FIREWORKS"), 2);
+    EXPECT_EQ(world.audio.timesStarted("CollectStar3"), 1);
+    game.wait(125);
+    EXPECT_TRUE(game.scene().findAll<FireworkElementScript>().empty());
+}
+
+}  // namespace
+}  // namespace tumbrix
