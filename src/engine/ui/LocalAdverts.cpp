@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/Error.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/ui/Widget.h"
@@ -14,6 +15,14 @@ namespace {
 /// As shares of the card's width; the inset is that of the sign's centre.
 constexpr float CLOSE_SIGN_SIZE = 0.13f;
 constexpr float CLOSE_SIGN_INSET = 0.09f;
+
+/// Catches a file that is cut short or is no PNG before anything is shown. Damage in its middle is only found
+/// by the renderer.
+void checkIsWholePng(const std::filesystem::path& pFile) {
+    const std::string bytes = readFile(pFile);
+    if (!bytes.starts_with("\x89PNG") || !bytes.ends_with("IEND\xAE\x42\x60\x82"))
+        throw Error("{} is not a whole PNG file", pFile.string());
+}
 
 }  // namespace
 
@@ -43,7 +52,9 @@ void LocalAdverts::show(const AdvertContent& pContent, Completion pOnClosed) {
 
 const Picture* LocalAdverts::load(const std::string& pName) const {
     try {
-        return &scene().resources().optionalPicture(pName);
+        const Picture& card = scene().resources().optionalPicture(pName);
+        checkIsWholePng(card.texture->file);
+        return &card;
     } catch (const Error& failure) {
         log::warning("{}", failure.what());
         return nullptr;
