@@ -58,6 +58,11 @@ void Playground::write(const std::string& pResource, std::string_view pBytes) co
     engine::replaceFile(mResources.path() / pResource, pBytes);
 }
 
+void Playground::edit(const std::string& pResource, std::string_view pOld, std::string_view pNew) const {
+    std::string bytes = engine::readFile(mResources.path() / pResource);
+    write(pResource, bytes.replace(bytes.find(pOld), pOld.size(), pNew));
+}
+
 void Playground::setLevel(int pLevel, const TestLevel& pMap) const {
     write(levelResourcePath(pLevel) + ".nrbf", encodeLevelData(pMap.data));
 }

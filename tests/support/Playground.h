@@ -31,6 +31,8 @@ public:
 
     /// Replaces a resource; its file name is given with its extension.
     void write(const std::string& pResource, std::string_view pBytes) const;
+    /// Replaces the first `pOld` in a resource, which must have one.
+    void edit(const std::string& pResource, std::string_view pOld, std::string_view pNew) const;
     void remove(const std::string& pResource) const {
         std::filesystem::remove(mResources.path() / pResource);
     }

@@ -19,8 +19,8 @@ constexpr int LAYOUT_EM = 64 * PANGO_SCALE;
 // In ems.
 constexpr float LINE_HEIGHT = 1.32f;
 constexpr float PARAGRAPH_GAP = 0.4f;
-/// Some letters reach beyond their line.
-constexpr float MARGIN = 0.12f;
+/// Some letters reach beyond their line, Arabic ones furthest.
+constexpr float MARGIN = 0.2f;
 
 constexpr float SHRINK_STEP = 0.96f;
 constexpr float SMALLEST_SIZE = 1;

@@ -1,8 +1,7 @@
-#include "engine/desktop/PangoTypesetter.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/desktop/Image.h"
+#include "engine/desktop/PangoTypesetter.h"
 
 namespace engine {
 namespace {
@@ -27,7 +26,8 @@ int inkIn(const SetText& pText, Rect pPart) {
     int ink = 0;
     for (int y = 0; y < image.size.height; ++y) {
         for (int x = 0; x < image.size.width; ++x) {
-            if (pPart.contains({(x + 0.5f) / image.size.width, (y + 0.5f) / image.size.height})) ink += image.at(x, y)[Image::ALPHA];
+            if (pPart.contains({(x + 0.5f) / image.size.width, (y + 0.5f) / image.size.height}))
+                ink += image.at(x, y)[Image::ALPHA];
         }
     }
     return ink;
@@ -40,8 +40,8 @@ TEST_F(PangoTypesetterTest, WrapsBeforeItShrinksAndNeverBreaksAWord) {
         bool shrinks;
         int lines;
     } cases[] = {
-        {"one two three", {400, 200}, false, 1}, {"one two three", {190, 200}, false, 2},
-        {"one two three", {190, 50}, true, 1},   {"Datenschutz", {150, 400}, true, 1},
+        {"one two three", {400, 200}, false, 1},    {"one two three", {190, 200}, false, 2},
+        {"one two three", {190, 50}, true, 1},      {"Datenschutz", {150, 400}, true, 1},
         {"一二三四五六七八", {190, 200}, false, 2},
     };
     for (const auto& [text, room, shrinks, lines] : cases) {
@@ -65,7 +65,9 @@ TEST_F(PangoTypesetterTest, ArabicIsJoinedAndStartsOnTheRight) {
 }
 
 TEST_F(PangoTypesetterTest, TheLanguageChoosesTheFormOfASharedCharacter) {
-    const auto pixels = [&](const char* language) { return set("直", {90, 90}, {language, "Noto Sans"}).texture.pixels; };
+    const auto pixels = [&](const char* language) {
+        return set("直", {90, 90}, {language, "Noto Sans"}).texture.pixels;
+    };
     EXPECT_NE(pixels("ja"), pixels("zh-cn"));
 }
 

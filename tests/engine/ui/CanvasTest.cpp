@@ -1,5 +1,3 @@
-#include "engine/ui/Canvas.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/Error.h"
@@ -7,6 +5,7 @@
 #include "engine/Headless.h"
 #include "engine/Scene.h"
 #include "engine/TemporaryFolder.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 namespace {
@@ -52,7 +51,8 @@ protected:
     /// Its buttons write their names, after `pPrefix`, into `mClicks`.
     Canvas& open(const std::string& pPrefix = "", bool pRightToLeft = false) {
         auto& canvas = mScene.create<Canvas>("Pair", Writing{"xx", "", pRightToLeft});
-        for (const char* name : {"left", "right"}) canvas.widget(name).onClick = [=, this] { mClicks += pPrefix + name; };
+        for (const char* name : {"left", "right"})
+            canvas.widget(name).onClick = [=, this] { mClicks += pPrefix + name; };
         return canvas;
     }
 
@@ -169,8 +169,10 @@ TEST_F(CanvasTest, TextIsSetOnlyToBeDrawnAndAgainOnlyWhenItOrTheScreenChanges) {
 
 TEST_F(CanvasTest, AFaultyTemplateIsNamed) {
     using testing::HasSubstr, testing::ThrowsMessage;
-    EXPECT_THAT([&] { mScene.create<Canvas>("Miscoloured", Writing{}); }, ThrowsMessage<Error>(HasSubstr("Miscoloured > backdrop")));
-    EXPECT_THAT([&] { open().widget("middle"); }, ThrowsMessage<Error>(HasSubstr("Pair: has no widget middle")));
+    EXPECT_THAT([&] { mScene.create<Canvas>("Miscoloured", Writing{}); },
+                ThrowsMessage<Error>(HasSubstr("Miscoloured > backdrop")));
+    EXPECT_THAT([&] { open().widget("middle"); },
+                ThrowsMessage<Error>(HasSubstr("Pair: has no widget middle")));
 }
 
 }  // namespace

@@ -1,0 +1,136 @@
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "engine/Files.h"
+#include "engine/desktop/Screenshot.h"
+#include "shell/VelmorAdsScript.h"
+#include "support/Dialogs.h"
+#include "support/Playground.h"
+
+namespace tumbrix {
+namespace {
+
+constexpr const char* SHOWN = "Velmor Interstitial Being Shown";
+constexpr const char* ASKED_FOR = "should be shown....seeing if ready";
+constexpr const char* FIRST_CARD = "Pictures/card0.png";
+
+class Adverts : public testing::Test {
+protected:
+    Adverts() { mWorld.setLevel(1, TestLevel()); }
+
+    /// Starts a level from the intro, and stops in the frame in which an advert is asked for.
+    Driver& enterLevel(DriverOptions pOptions = {}) {
+        Driver& game = mWorld.startOnIntro(std::move(pOptions));
+        pressOption(game, OtherOptionItemScript::PLAY_CURRENT_LEVEL);
+        EXPECT_TRUE(game.until(ASKED_FOR, 300));
+        return game;
+    }
+
+    /// From the intro to the level or back, with time for an advert to run out and for the next to load.
+    static void changeArea(Driver& pGame) {
+        hub().IsGameControllerOnIntro() ? pressOption(pGame, OtherOptionItemScript::PLAY_CURRENT_LEVEL)
+                                        : pGame.back();
+        pGame.wait(450);
+    }
+
+    Playground mWorld;
+};
+
+TEST_F(Adverts, OneComesWithTheFirstLevelAndThenEveryOneToThreeChangesOfArea) {
+    Driver& game = mWorld.startOnIntro();
+    EXPECT_EQ(game.countLogged(ASKED_FOR), 0);
+    changeArea(game);
+    EXPECT_EQ(game.countLogged(SHOWN), 1);
+
+    std::set<int> gaps;
+    for (int change = 0, gap = 1; change < 60; ++change, ++gap) {
+        game.clearLog();
+        changeArea(game);
+        if (game.countLogged(SHOWN) > 0) gaps.insert(std::exchange(gap, 0));
+    }
+    EXPECT_THAT(gaps, testing::ElementsAre(1, 2, 3));
+}
+
+TEST_F(Adverts, WithoutAnIdentifierNoneIsEverReadyAndEveryChangeAsksAgain) {
+    mWorld.edit("Templates/settings.json", "1000001", "");
+    Driver& game = mWorld.startOnIntro();
+    for (int change = 0; change < 4; ++change) changeArea(game);
+    EXPECT_EQ(game.countLogged(ASKED_FOR), 4);
+    EXPECT_EQ(game.countLogged("Velmor Interstitial Loaded"), 0);
+}
+
+TEST_F(Adverts, LeftAloneACardFinishesAfterFiveSecondsAndTheNextIsLoaded) {
+    Driver& game = enterLevel();
+    EXPECT_FALSE(VelmorAdsScript::Instance->ShowInterstitial());
+    game.wait(299);
+    EXPECT_TRUE(AdvertPacing::IsAdBlockingScreen());
+    EXPECT_TRUE(game.until("Video completed.", 1));
+    EXPECT_FALSE(AdvertPacing::IsAdBlockingScreen());
+    EXPECT_TRUE(game.until("Velmor Interstitial Loaded", 60));
+}
+
+TEST_F(Adverts, ThePressThatSkipsACardNeverReachesTheGame) {
+    constexpr engine::Vec2 ON_SLIDER{0, -5};
+    for (const bool byBackKey : {false, true}) {
+        Driver& game = enterLevel({.shuffle = 3});
+        ASSERT_TRUE(game.until("Requesting Touch Screen Message", 290));
+        byBackKey ? game.scene().input().setBackKey(true) : game.touch(ON_SLIDER);
+        EXPECT_TRUE(game.until("Warning: Video was skipped.", 1));
+        EXPECT_FALSE(game.until("LIVE GAME MODE", 120));
+        EXPECT_TRUE(hub().IsGameControllerRequiringLiveLevel());
+
+        game.scene().input().releaseAll();
+        game.touch(ON_SLIDER);
+        EXPECT_TRUE(game.until("LIVE GAME MODE", 2));
+    }
+}
+
+TEST_F(Adverts, ACardKeepsItsShapeOnAnyScreen) {
+    Driver& game = enterLevel();
+    const engine::Picture& card = game.scene().resources().picture("card0/card");
+    const std::pair<engine::PixelSize, engine::Vec2> cases[] = {{{500, 1200}, {500, 700}},
+                                                                {{2000, 1400}, {1000, 1400}}};
+    engine::DrawList list;
+    for (const auto& [screen, expected] : cases) {
+        game.resize(screen);
+        game.scene().draw(list);
+        const auto batch = std::ranges::find(list.batches(), card.texture, &engine::DrawList::Batch::texture);
+        ASSERT_NE(batch, list.batches().end());
+        const engine::Corners& corners = list.quadsOf(*batch).front().corners;
+        EXPECT_EQ(corners[1] - corners[3], expected);
+    }
+}
+
+TEST_F(Adverts, ACardThatCannotBeLoadedFailsAndTheGameGoesOn) {
+    const std::string png = engine::readFile(std::filesystem::path(TEST_RESOURCES_DIR) / FIRST_CARD);
+    const std::optional<std::string> damages[] = {std::nullopt, "no picture", png.substr(0, png.size() / 2)};
+    for (const auto& damaged : damages) {
+        damaged ? mWorld.write(FIRST_CARD, *damaged) : mWorld.remove(FIRST_CARD);
+        Driver& game = enterLevel();
+        EXPECT_TRUE(game.until("Error: Video failed to show.", 1));
+        EXPECT_EQ(game.countLogged("card0.png"), 1);
+        game.touch({0, -5});
+        EXPECT_TRUE(game.until("LIVE GAME MODE", 300));
+    }
+}
+
+TEST_F(Adverts, ACardThatIsDamagedWithinFailsOnceItIsDrawn) {
+    std::string png = engine::readFile(std::filesystem::path(TEST_RESOURCES_DIR) / FIRST_CARD);
+    mWorld.write(FIRST_CARD, png.replace(png.size() / 2, 100, 100, 'x'));
+    Driver& game = enterLevel({.size = {50, 70}});
+    engine::DrawList list;
+    game.scene().draw(list);
+    engine::screenshotOf(list);
+    EXPECT_TRUE(game.until("Error: Video failed to show.", 1));
+}
+
+TEST_F(Adverts, TheHubReplacesAnAdvertObjectThatHasGone) {
+    Driver& game = enterLevel();
+    VelmorAdsScript::Instance->destroy();
+    EXPECT_TRUE(game.until("Creating Velmor Ads Object", 2));
+    EXPECT_TRUE(game.until("Velmor Interstitial Loaded", 400));
+}
+
+}  // namespace
+}  // namespace tumbrix
