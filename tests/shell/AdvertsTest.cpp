@@ -95,9 +95,9 @@ TEST_F(Adverts, ACardKeepsItsShapeOnAnyScreen) {
     for (const auto& [screen, expected] : cases) {
         game.resize(screen);
         game.scene().draw(list);
-        const auto batch = std::ranges::find(list.batches(), card.texture, &engine::DrawList::Batch::texture);
-        ASSERT_NE(batch, list.batches().end());
-        const engine::Corners& corners = list.quadsOf(*batch).front().corners;
+        const engine::DrawList::Batch& behindCloseSign = list.batches().last(2).front();
+        ASSERT_EQ(behindCloseSign.texture, card.texture);
+        const engine::Corners& corners = list.quadsOf(behindCloseSign).front().corners;
         EXPECT_EQ(corners[1] - corners[3], expected);
     }
 }
