@@ -89,12 +89,10 @@ void LocalAdverts::onDraw(Pass pPass, DrawList& pList) const {
     if (pPass != Pass::ADVERT || !mShowing || mShowing->card == nullptr) return;
     const Picture& card = *mShowing->card;
     const Vec2 screen = pList.screen().asVec2();
-    const auto [fitting, covering] = std::minmax({screen.x / card.size.x, screen.y / card.size.y});
+    const float fitting = std::min(screen.x / card.size.x, screen.y / card.size.y);
     const Rect area = Rect::around(screen / 2, card.size * fitting);
     const Vec2 square{area.size().x, area.size().x};
 
-    // What the card leaves of the screen is filled with a larger one, dimmed.
-    drawPicture(pList, card, Rect::around(screen / 2, card.size * covering));
     fillScreen(pList, mBackdrop);
     drawPicture(pList, card, area);
     drawPicture(pList, *origin().pictures.front(),
