@@ -15,7 +15,7 @@ constexpr int LAST_EASY_LEVEL = 3;
 constexpr int TENTHS_WON_IF_EASY = 9;
 constexpr int TENTHS_WON = 3;
 
-constexpr int RANDOM_PLAYS = 12;
+constexpr int RANDOM_PLAYS = 48;
 constexpr int FRAMES_PER_RANDOM_PLAY = 5 * 60 * engine::FRAMES_PER_SECOND;
 
 using Moments = std::vector<Moment>;

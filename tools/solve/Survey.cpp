@@ -3,6 +3,8 @@
 namespace solve {
 namespace {
 
+using namespace tumbrix;
+
 /// A hop that a spike or an arc ends is tried again at other times, which fit no usual cycle.
 constexpr int RETRIES = 7;
 constexpr float SECONDS_BETWEEN_RETRIES = 0.73f;
@@ -22,7 +24,8 @@ Collapsers collapsersHit(const Moment& pMoment) {
 }
 
 Trial tryHop(Simulator& pSimulator, Moment pFrom, float pRate, Collapsers pThrough) {
-    for (int i = 0; i < COLLAPSERS; ++i) pFrom.collapserHits[i] = pThrough[i] ? HITS_TO_COLLAPSE : 0;
+    const Collapsers gone = collapsersHit(pFrom) | pThrough;
+    for (int i = 0; i < COLLAPSERS; ++i) pFrom.collapserHits[i] = gone[i] ? HITS_TO_COLLAPSE : 0;
     int delay = static_cast<int>(pThrough.count()) * HITS_TO_COLLAPSE * Survey::FRAMES_PER_HIT;
 
     Moment end = pSimulator.hop(pFrom, pRate);
@@ -35,7 +38,7 @@ Trial tryHop(Simulator& pSimulator, Moment pFrom, float pRate, Collapsers pThrou
             {.frames = end.frame - pFrom.frame + delay,
              .stars = end.stars(),
              .through = pThrough,
-             .wearsOut = collapsersHit(end) != pThrough}};
+             .wearsOut = collapsersHit(end) != gone}};
 }
 
 std::vector<Trial> tryEverything(Simulator& pSimulator, const Moment& pFrom) {
@@ -45,23 +48,41 @@ std::vector<Trial> tryEverything(Simulator& pSimulator, const Moment& pFrom) {
     for (int position = 0; position < POSITIONS; ++position) {
         Trial trial = trials[position];
         for (int layer = 0; layer < MOST_LAYERS_OF_COLLAPSERS && trial.link.wearsOut; ++layer) {
-            trial = trials.emplace_back(tryHop(pSimulator, pFrom, rates[position], collapsersHit(trial.end)));
+            const Collapsers inTheWay = collapsersHit(trial.end) & ~collapsersHit(pFrom);
+            trial = trials.emplace_back(tryHop(pSimulator, pFrom, rates[position], inTheWay));
         }
     }
     return trials;
 }
 
+/// Puts everything back, except a collapser in whose place the ball is.
+Moment asSpot(const Moment& pMoment, const MapState& pMap) {
+    Moment spot{.ball = pMoment.ball, .kind = pMoment.kind, .clock = pMoment.clock, .waterLine = NO_WATER};
+    const float radius = BALL_TRAITS[spot.kind].diameter / 2;
+    for (const float x : {spot.ball.centre.x - radius, spot.ball.centre.x + radius}) {
+        for (const float y : {spot.ball.centre.y - radius, spot.ball.centre.y + radius}) {
+            const auto [column, row] = pMap.wrapped({engine::floorToInt(x), engine::floorToInt(y)});
+            if (TileConstants::getTileType(pMap.getTileRefAt(column, row)) != TILE_COLLAPSER) continue;
+            const int index = pMap.getAnimatorRefAt(column, row);
+            if (pMoment.collapserHits.at(index) == HITS_TO_COLLAPSE)
+                spot.collapserHits[index] = HITS_TO_COLLAPSE;
+        }
+    }
+    return spot;
+}
+
 }  // namespace
 
 Survey::Survey(Crew& pCrew, float pGrain) : mGrain(pGrain) {
-    add(pCrew.simulator().start());
+    const MapState& map = pCrew.simulator().map();
+    add(pCrew.simulator().start(), map);
     for (std::size_t done = 0; done < mSpots.size();) {
         const auto wave = pCrew.map(mSpots.size() - done, [&](Simulator& simulator, std::size_t i) {
             return tryEverything(simulator, mSpots[done + i].moment);
         });
         for (const std::vector<Trial>& trials : wave) {
             for (auto [end, link] : trials) {
-                link.to = end.isPlaying() ? add(end) : end.isLost() ? LOST : EXIT;
+                link.to = end.isPlaying() ? add(end, map) : end.isLost() ? LOST : EXIT;
                 mSpots[done].links.push_back(link);
             }
             ++done;
@@ -69,11 +90,9 @@ Survey::Survey(Crew& pCrew, float pGrain) : mGrain(pGrain) {
     }
 }
 
-int Survey::add(const Moment& pMoment) {
+int Survey::add(const Moment& pMoment, const MapState& pMap) {
     const auto [entry, isNew] = mSpotsByKey.try_emplace(motionKey(pMoment, mGrain), mSpots.size());
-    if (isNew)
-        mSpots.push_back(
-            {{.ball = pMoment.ball, .kind = pMoment.kind, .clock = pMoment.clock, .waterLine = NO_WATER}});
+    if (isNew) mSpots.push_back({asSpot(pMoment, pMap)});
     return entry->second;
 }
 

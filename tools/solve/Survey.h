@@ -47,7 +47,7 @@ public:
     std::optional<int> spotLike(const Moment& pMoment) const;
 
 private:
-    int add(const Moment& pMoment);
+    int add(const Moment& pMoment, const tumbrix::MapState& pMap);
 
     float mGrain;
     std::vector<Spot> mSpots;
