@@ -113,12 +113,11 @@ unsigned noiseAt(int pColumn, int pRow) {
     return bits ^ (bits >> 15);
 }
 
-TileRef pick(const std::vector<TileRef>& pPieces, int pColumn, int pRow) {
-    const unsigned noise = noiseAt(pColumn, pRow);
-    if (pPieces.front() == SOIL_SOLID && noise % FILL_CELLS_PER_FIND == 0) {
-        return BURIED_FINDS[noise / FILL_CELLS_PER_FIND % BURIED_FINDS.size()];
+TileRef pick(const std::vector<TileRef>& pPieces, unsigned pNoise) {
+    if (pPieces.front() == SOIL_SOLID && pNoise % FILL_CELLS_PER_FIND == 0) {
+        return BURIED_FINDS[pNoise / FILL_CELLS_PER_FIND % BURIED_FINDS.size()];
     }
-    return pPieces[noise % pPieces.size()];
+    return pPieces[pNoise % pPieces.size()];
 }
 
 Surroundings surroundingsOf(const GroundGrid& pGround, int pColumn, int pRow) {
@@ -163,7 +162,9 @@ Tiling tileGround(const GroundGrid& pGround) {
             if (pieces.empty()) {
                 tiling.faults.push_back({column, row, whyNothingSuits(around)});
             } else {
-                tiling.tiles[row][column] = pick(pieces, column, row);
+                // Counted from the top, or every level would have the same finds under its first floor.
+                const int depth = static_cast<int>(ground.size()) - row;
+                tiling.tiles[row][column] = pick(pieces, noiseAt(column, depth));
             }
         }
     }
