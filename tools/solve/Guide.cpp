@@ -10,6 +10,8 @@ namespace {
 constexpr int FRAMES_TO_LINE_UP = 120;
 constexpr int SLIP_SWEEPS = 60;
 
+Key cellOf(const Moment& pSpot) { return cellKey(pSpot) ^ changesKey(pSpot); }
+
 }  // namespace
 
 Guide::Guide(const Survey& pSurvey, Aim pAim)
@@ -82,7 +84,7 @@ int Guide::framesWithSlips(int pSpot) const {
 
 void Guide::summariseCells() {
     for (std::size_t spot = 0; spot < mWays.size(); ++spot) {
-        Ways& best = mWaysByCell[cellKey(mSurvey.spots()[spot].moment)];
+        Ways& best = mWaysByCell[cellOf(mSurvey.spots()[spot].moment)];
         for (unsigned missing = 0; missing <= mWantedStars; ++missing) {
             const auto [frames, through] = mWays[spot][missing];
             if (frames + FRAMES_TO_LINE_UP < best[missing].frames)
@@ -98,7 +100,7 @@ int Guide::framesToGo(const Moment& pMoment) const {
     Way way;
     if (const auto spot = mSurvey.spotLike(pMoment)) way = mWays[*spot][missing];
     if (way.frames == NO_WAY) {
-        const auto cell = mWaysByCell.find(cellKey(pMoment));
+        const auto cell = mWaysByCell.find(cellOf(mSurvey.asSpot(pMoment)));
         if (cell != mWaysByCell.end()) way = cell->second[missing];
     }
     for (int i = 0; i < COLLAPSERS; ++i) {

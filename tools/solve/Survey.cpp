@@ -55,34 +55,17 @@ std::vector<Trial> tryEverything(Simulator& pSimulator, const Moment& pFrom) {
     return trials;
 }
 
-/// Puts everything back, except a collapser in whose place the ball is.
-Moment asSpot(const Moment& pMoment, const MapState& pMap) {
-    Moment spot{.ball = pMoment.ball, .kind = pMoment.kind, .clock = pMoment.clock, .waterLine = NO_WATER};
-    const float radius = BALL_TRAITS[spot.kind].diameter / 2;
-    for (const float x : {spot.ball.centre.x - radius, spot.ball.centre.x + radius}) {
-        for (const float y : {spot.ball.centre.y - radius, spot.ball.centre.y + radius}) {
-            const auto [column, row] = pMap.wrapped({engine::floorToInt(x), engine::floorToInt(y)});
-            if (TileConstants::getTileType(pMap.getTileRefAt(column, row)) != TILE_COLLAPSER) continue;
-            const int index = pMap.getAnimatorRefAt(column, row);
-            if (pMoment.collapserHits.at(index) == HITS_TO_COLLAPSE)
-                spot.collapserHits[index] = HITS_TO_COLLAPSE;
-        }
-    }
-    return spot;
-}
-
 }  // namespace
 
-Survey::Survey(Crew& pCrew, float pGrain) : mGrain(pGrain) {
-    const MapState& map = pCrew.simulator().map();
-    add(pCrew.simulator().start(), map);
+Survey::Survey(Crew& pCrew, float pGrain) : mMap(pCrew.simulator().map()), mGrain(pGrain) {
+    add(pCrew.simulator().start());
     for (std::size_t done = 0; done < mSpots.size();) {
         const auto wave = pCrew.map(mSpots.size() - done, [&](Simulator& simulator, std::size_t i) {
             return tryEverything(simulator, mSpots[done + i].moment);
         });
         for (const std::vector<Trial>& trials : wave) {
             for (auto [end, link] : trials) {
-                link.to = end.isPlaying() ? add(end, map) : end.isLost() ? LOST : EXIT;
+                link.to = end.isPlaying() ? add(end) : end.isLost() ? LOST : EXIT;
                 mSpots[done].links.push_back(link);
             }
             ++done;
@@ -90,15 +73,31 @@ Survey::Survey(Crew& pCrew, float pGrain) : mGrain(pGrain) {
     }
 }
 
-int Survey::add(const Moment& pMoment, const MapState& pMap) {
-    const auto [entry, isNew] = mSpotsByKey.try_emplace(motionKey(pMoment, mGrain), mSpots.size());
-    if (isNew) mSpots.push_back({asSpot(pMoment, pMap)});
+int Survey::add(const Moment& pMoment) {
+    const Moment spot = asSpot(pMoment);
+    const auto [entry, isNew] = mSpotsByKey.try_emplace(keyOfSpot(spot), mSpots.size());
+    if (isNew) mSpots.push_back({spot});
     return entry->second;
 }
 
 std::optional<int> Survey::spotLike(const Moment& pMoment) const {
-    const auto entry = mSpotsByKey.find(motionKey(pMoment, mGrain));
+    const auto entry = mSpotsByKey.find(keyOfSpot(asSpot(pMoment)));
     return entry == mSpotsByKey.end() ? std::nullopt : std::optional(entry->second);
+}
+
+Moment Survey::asSpot(const Moment& pMoment) const {
+    Moment spot{.ball = pMoment.ball, .kind = pMoment.kind, .clock = pMoment.clock, .waterLine = NO_WATER};
+    const float radius = BALL_TRAITS[spot.kind].diameter / 2;
+    for (const float x : {spot.ball.centre.x - radius, spot.ball.centre.x + radius}) {
+        for (const float y : {spot.ball.centre.y - radius, spot.ball.centre.y + radius}) {
+            const auto [column, row] = mMap.wrapped({engine::floorToInt(x), engine::floorToInt(y)});
+            if (TileConstants::getTileType(mMap.getTileRefAt(column, row)) != TILE_COLLAPSER) continue;
+            const int index = mMap.getAnimatorRefAt(column, row);
+            if (pMoment.collapserHits.at(index) == HITS_TO_COLLAPSE)
+                spot.collapserHits[index] = HITS_TO_COLLAPSE;
+        }
+    }
+    return spot;
 }
 
 }  // namespace solve

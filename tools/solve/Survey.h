@@ -45,10 +45,15 @@ public:
     /// The first is the entry.
     const std::vector<Spot>& spots() const { return mSpots; }
     std::optional<int> spotLike(const Moment& pMoment) const;
+    /// The moment with everything put back, except a collapser in whose place the ball is.
+    Moment asSpot(const Moment& pMoment) const;
 
 private:
-    int add(const Moment& pMoment, const tumbrix::MapState& pMap);
+    int add(const Moment& pMoment);
+    Key keyOfSpot(const Moment& pSpot) const { return motionKey(pSpot, mGrain) ^ changesKey(pSpot); }
 
+    /// A copy, since the simulator's own changes as it plays.
+    const tumbrix::MapState mMap;
     float mGrain;
     std::vector<Spot> mSpots;
     std::unordered_map<Key, int> mSpotsByKey;
