@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/Error.h"
+#include "engine/Log.h"
 #include "levelmap/MapState.h"
 #include "levels/LevelCompiler.h"
 
@@ -118,6 +119,7 @@ TEST(LevelCompiler, MakesAnArcLiveExactlyWhileItsElectrodesArePowered) {
                        {{4, 4}, {4, 3}, {4, 2}, ELECTRODE_DN_POWERED_ON, ELECTRODE_UP_POWERED_ON, 39}};
     EXPECT_EQ(level.animators[familyIndexOf(TILE_ELECTRIC_ARC_H)].totalActive, 2);
 
+    const engine::log::ScopedSink noLog{{}};
     engine::Random random(1);
     Silence silence;
     MapState map(random, silence);
