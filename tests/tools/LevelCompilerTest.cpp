@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "levelmap/MapState.h"
 #include "levels/LevelCompiler.h"
+#include "support/RecordingAudio.h"
 
 namespace levels {
 namespace {
@@ -11,10 +12,6 @@ namespace {
 using namespace tumbrix;
 using namespace tumbrix::tile;
 using testing::ElementsAre;
-
-struct Silence final : SoundPlayer {
-    void PlayOneShotSound(int /*pSoundToPlay*/, float /*pPitch*/) override {}
-};
 
 /// Text that takes the place of a line, by the line's number.
 using Edits = std::map<int, std::string>;
@@ -121,8 +118,8 @@ TEST(LevelCompiler, MakesAnArcLiveExactlyWhileItsElectrodesArePowered) {
 
     const engine::log::ScopedSink noLog{{}};
     engine::Random random(1);
-    Silence silence;
-    MapState map(random, silence);
+    RecordingSounds sounds;
+    MapState map(random, sounds);
     const auto imageAt = [&](MapCell cell) { return map.getAnimatoredTileRef(cell.column, cell.row, 1000); };
     for (const Gate& gate : gates) {
         map.load(level);
