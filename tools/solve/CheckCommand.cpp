@@ -63,9 +63,9 @@ Findings examine(Crew& pCrew, const Survey& pSurvey, const Options& pOptions) {
     });
 
     findings.leaks = playAtRandom(pCrew, pSurvey);
-    findings.traps = findTraps(pSurvey, Guide::Aim::EXIT_FAST);
+    findings.traps = findTraps(pCrew, pSurvey, Guide::Aim::EXIT_FAST);
     if (findings.traps.empty())
-        findings.trapsAfterCollapse = findTraps(pSurvey, Guide::Aim::EXIT_AFTER_COLLAPSE);
+        findings.trapsAfterCollapse = findTraps(pCrew, pSurvey, Guide::Aim::EXIT_AFTER_COLLAPSE);
     return findings;
 }
 

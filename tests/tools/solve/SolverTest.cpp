@@ -93,7 +93,7 @@ TEST(Solver, FindsThatAPitIsATrapWhichTheClumsyPlayerAvoids) {
     const Course course = courseOf(PIT);
     Crew crew(course, 1);
     const Survey survey(crew, 1);
-    const std::vector<Moment> traps = findTraps(survey, Guide::Aim::EXIT_FAST);
+    const std::vector<Moment> traps = findTraps(crew, survey, Guide::Aim::EXIT_FAST);
     EXPECT_THAT(traps, Not(IsEmpty()));
     EXPECT_THAT(traps, Each(Truly([](const Moment& trap) { return trap.cell().row <= 5; })));
 
