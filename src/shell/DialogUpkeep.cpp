@@ -148,6 +148,7 @@ void DialogUpkeep::MaintainMessageDialog() {
 void DialogUpkeep::UserHasRequestedPlayOver_DialogOnScreen(bool pGameOver, bool pLevelDone,
                                                            bool pAttemptUnlock) {
     if (!(pGameOver || pLevelDone) || !request(mPlayOver.requested, "Simple PlayOver Dialog")) return;
+    mResultsLevel = mHub.progress().GetSelectedLevelNumber();
     PlayOver_GameOver = pGameOver;
     if (pLevelDone && pAttemptUnlock) mHub.progress().UnlockLevel(mHub.progress().GetNextLevelNumber());
 }
@@ -163,13 +164,15 @@ void DialogUpkeep::MaintainPlayOverDialog() {
     }
     mPlayOver.close("MaintainPlayOverDialog");
     ClearPlayOverDialogJustClosedFlag();
-    if (quit) {
-        mHub.PrepareForQuitToIntro();
-    } else if (next) {
-        mHub.PrepareForNextLevel();
-    } else {
-        mHub.PrepareForReplayLevel();
-    }
+    if (quit) return mHub.PrepareForQuitToIntro();
+    mHub.progress().SetSelectedLevelNumber(mResultsLevel);
+    next ? mHub.PrepareForNextLevel() : mHub.PrepareForReplayLevel();
+}
+
+void DialogUpkeep::dismissResults() {
+    PlayOver_QuitPressed = PlayOver_PlayNextPressed = PlayOver_ReplayPressed = false;
+    mPlayOver.close("dismissResults");
+    ClearPlayOverDialogJustClosedFlag();
 }
 
 void DialogUpkeep::fillResults(ResultsDialog& pDialog) {

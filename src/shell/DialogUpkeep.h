@@ -15,6 +15,8 @@ public:
 
     void maintain();
     void destroyAll();
+    /// Takes the results away unanswered. They can outlast their level, but must not cover the next play.
+    void dismissResults();
 
     // Requests. One that is already standing is ignored.
     void UserHasRequestedYesNoDialogOnScreen(bool pForRate);
@@ -106,6 +108,8 @@ private:
     bool YesNo_YesPressed = false;
     bool YesNo_NoPressed = false;
     bool Message_OKPressed = false;
+    /// The level that the results are of. Over the intro, the strip beneath them can move the selection.
+    int mResultsLevel = 0;
     bool PlayOver_GameOver = false;
     bool PlayOver_QuitPressed = false;
     bool PlayOver_ReplayPressed = false;

@@ -54,6 +54,7 @@ void PersistentScript::handleBackKey() {
 void PersistentScript::PrepareForNewGame(int pStartLevel, bool pStartPlay) {
     mProgress.selectForNewGame(pStartLevel);
     if (!pStartPlay) return;
+    mDialogs.dismissResults();
     log::info("PrepareForNewGame: Calling GameControllerScript to tell it which area to go to");
     mainGameController->SetRequired_GameArea(pStartLevel);
 }

@@ -98,6 +98,35 @@ TEST_F(Results, QuitAfterTheBackKeyLeavesAnIntroThatStillStartsLevels) {
     }
 }
 
+TEST_F(Results, LeftOverTheIntroTheyGiveWayToANewPlay) {
+    Driver& game = play(losing());
+    game.back();
+    ASSERT_TRUE(game.until("Intro Appearing", 300));
+    game.wait(70);
+    ASSERT_TRUE(isDialogOpen(game));
+
+    pressOption(game, OtherOptionItemScript::PLAY_CURRENT_LEVEL);
+    ASSERT_TRUE(game.until(LEVEL_READY, 300));
+    EXPECT_FALSE(isDialogOpen(game));
+    game.tap({0, -5});
+    EXPECT_TRUE(game.until("Creating and showing PlayOver Dialog", 600));
+}
+
+TEST_F(Results, LeftOverTheIntroTheyOpenNoLockedLevel) {
+    for (const auto& [button, level] : {std::pair{"ReplayButton", 1}, {"NextLevelButton", 2}}) {
+        SCOPED_TRACE(button);
+        Driver& game = play(winning());
+        game.back();
+        ASSERT_TRUE(game.until("Intro Appearing", 300));
+        hub().progress().SetSelectedLevelNumber(9);
+
+        tapButton(game, button);
+        ASSERT_TRUE(game.until(LEVEL_READY, 300));
+        EXPECT_EQ(hub().GetGameControllerScript().GetCurrentGameArea(), level);
+        EXPECT_TRUE(hub().progress().IsLevelLocked(10));
+    }
+}
+
 TEST_F(Results, ThePanelIsClearOfTheQuitButtonOnEveryScreen) {
     for (const engine::PixelSize size :
          {engine::PixelSize{1080, 1920}, {1080, 2400}, {1536, 2048}, {500, 700}}) {
