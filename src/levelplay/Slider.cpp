@@ -24,10 +24,11 @@ void Slider::driftBack(float pHalfWidth) {
     if (locatorDriftingBackToCentre) {
         locatorDriftToCentreTimeElapsed += engine::FRAME_SECONDS;
         locatorDriftingBackToCentre = locatorDriftToCentreTimeElapsed < locatorDriftToCentreMaxTime;
-        const float done = locatorDriftToCentreTimeElapsed / locatorDriftToCentreMaxTime;
-        locatorRenderXp = locatorDriftingBackToCentre ? engine::mix(locatorDriftToCentreFrom, 0.0f,
-                                                                    Accelerator::AccelerateLinearValue(done))
-                                                      : 0;
+        const float from = locatorDriftToCentreFrom;
+        const float evenXp =
+            engine::mix(from, 0.0f, locatorDriftToCentreTimeElapsed / locatorDriftToCentreMaxTime);
+        locatorRenderXp =
+            locatorDriftingBackToCentre ? Accelerator::AccelerateLinearValue(evenXp, from, 0) : 0;
     } else if (locatorRenderXp != 0) {
         locatorDriftingBackToCentre = true;
         locatorDriftToCentreFrom = locatorRenderXp;
