@@ -17,10 +17,10 @@ enum BallKind : int {
 };
 
 struct BallTraits {
-    /// As a fraction of a tile.
-    float diameter;
+    /// Its diameter, as a fraction of a tile.
+    float BALL_IMAGE_WIDTH_IN_SPRITE;
     /// All sink in air. The less dense a ball, the slower it falls and the higher it bounces.
-    float density;
+    float BALL_DENSITY;
     sound::SOUND_FX_ONESHOT upBounceSound;
     sound::SOUND_FX_ONESHOT sideBounceSound;
 };

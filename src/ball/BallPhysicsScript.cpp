@@ -30,13 +30,14 @@ const BallPhysicsScript::Ring COLLIDER_BALL_MESH = unitRing();
 
 MapCell cellAt(Vec2 pPoint) { return {floorToInt(pPoint.x), floorToInt(pPoint.y)}; }
 
-/// The ball wraps vertically too.
-Vec2 wrapIntoMap(Vec2 pPoint, const MapState& pMap) {
-    const MapCell cell = cellAt(pPoint);
-    const MapCell wrapped = pMap.wrapped(cell);
-    return {(pPoint.x - static_cast<float>(cell.column)) + static_cast<float>(wrapped.column),
-            (pPoint.y - static_cast<float>(cell.row)) + static_cast<float>(wrapped.row)};
+float wrapped(float pPosition, int pCellCount) {
+    const int cell = floorToInt(pPosition);
+    return (pPosition - static_cast<float>(cell)) + static_cast<float>(engine::wrapIndex(cell, pCellCount));
 }
+
+float wrapMapX(float pMapX, const MapState& pMap) { return wrapped(pMapX, pMap.getTotalColumns()); }
+/// The ball wraps vertically too.
+float wrapMapY(float pMapY, const MapState& pMap) { return wrapped(pMapY, pMap.getTotalRows()); }
 
 /// The ball is in a medium while at least half its ring is, and sounds on entering it.
 void noteMedium(bool& pIsIn, int pPointsIn, SoundPlayer& pSounds, sound::SOUND_FX_ONESHOT pEntrySound) {
@@ -63,13 +64,14 @@ void BallPhysicsScript::ManualUpdate(int pMillisForThisIteration, const BallWorl
 void BallPhysicsScript::stepAFewMillis(const Step& pStep) {
     applyBuoyancy(pStep);
     const Vec2 displacement = mState.speed * engine::fraction(pStep.millis, 1000);
-    mState.centre = wrapIntoMap(mState.centre + displacement, pStep.world.map);
+    const Vec2 moved = mState.centre + displacement;
+    mState.centre = {wrapMapX(moved.x, pStep.world.map), wrapMapY(moved.y, pStep.world.map)};
     buildRing(pStep.ball);
     collide(pStep, displacement);
 }
 
 void BallPhysicsScript::buildRing(const BallTraits& pBall) {
-    const float radius = mRadiusFract * 0.5f * pBall.diameter;
+    const float radius = mRadiusFract * 0.5f * pBall.BALL_IMAGE_WIDTH_IN_SPRITE;
     for (int i = 0; i < TOTAL_MESH_POINTS; ++i)
         mPosBallEdgeCoords[i] = mState.centre + COLLIDER_BALL_MESH[i] * radius;
 }
@@ -97,9 +99,9 @@ Vec2 BallPhysicsScript::getBouyancyInfluenceAtPoint(TileType pMedium, const Step
     float density = TileConstants::isWaterfall(pMedium) ? WATER_DENSITY : AIR_DENSITY;
     if (pMedium == TILE_BUBBLES) {
         sideways = pStep.degreesPerSec * FLUID_HORIZ_SPEED_PER_SEC_FACTOR;
-        density = pStep.ball.density + BUBBLES_DENSITY_ABOVE_BALL;
+        density = pStep.ball.BALL_DENSITY + BUBBLES_DENSITY_ABOVE_BALL;
     }
-    return Vec2{sideways, density - pStep.ball.density} * calcBallSizeFactorForBouyancy();
+    return Vec2{sideways, density - pStep.ball.BALL_DENSITY} * calcBallSizeFactorForBouyancy();
 }
 
 /// Of all the ring points that bounce, the deepest decides; of equals, the first.

@@ -14,7 +14,16 @@ enum BALL_MODES : int { OFFSCREEN, APPEARING, WAITINGTOSTART, INPLAY, EXPLODING,
 class GameBallScript final : public engine::SpriteObject {
 public:
     /// After the six `BallKind`s, the images go on with these.
-    enum AVAILABLE_VARIANTS : int { EXPLODE_00 = BALL_BOWLINGBALL + 1, EXPLODE_07 = EXPLODE_00 + 7 };
+    enum AVAILABLE_VARIANTS : int {
+        EXPLODE_00 = BALL_BOWLINGBALL + 1,
+        EXPLODE_01,
+        EXPLODE_02,
+        EXPLODE_03,
+        EXPLODE_04,
+        EXPLODE_05,
+        EXPLODE_06,
+        EXPLODE_07
+    };
 
     explicit GameBallScript(const engine::Spawn& pSpawn) : SpriteObject(pSpawn) { ResetBall(); }
 

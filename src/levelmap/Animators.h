@@ -217,6 +217,7 @@ template <TileRef COMPRESSED>
 class SpringAnimator : public Animator<4> {
 public:
     static constexpr TileType TYPE = TileConstants::getTileType(COMPRESSED);
+    enum Frame : int { FRAME_COMPRESSED_REF, FRAME_EXTENDING_REF, FRAME_EXTENDED_REF, FRAME_COMPRESSING_REF };
     static constexpr std::array<TileRef, 4> FRAME_REFS{COMPRESSED, COMPRESSED + 1, COMPRESSED + 2,
                                                        COMPRESSED + 1};
 
@@ -250,7 +251,7 @@ public:
         mLastStored_sysTime_millis = pSysTimeMillis;
         const Millis elapsed = elapsedAt(pSysTimeMillis);
         mTriggered = mTriggered && elapsed <= cycleMillis();
-        mCurFrameRef = mTriggered || !mTriggeredMode ? placeAfter(elapsed).phase : 0;
+        mCurFrameRef = mTriggered || !mTriggeredMode ? placeAfter(elapsed).phase : FRAME_COMPRESSED_REF;
     }
 
 private:

@@ -144,13 +144,17 @@ void CurrentLiveMapScript::advanceFade() {
     if (!isComingOrGoing()) return;
     timeThroughAnimStep += engine::FRAME_SECONDS;
     if (timeThroughAnimStep < totalTimeForAnimStep) return;
-    if (IsAppearing()) {
-        log::info("Map FullyOn Screen.....");
-        mStage = Stage::ON_SCREEN;
-    } else {
-        log::info("Map Disappear Complete.....");
-        mStage = Stage::DISAPPEAR_COMPLETE;
-    }
+    IsAppearing() ? SetToFullyOnScreen() : SetToDisappearComplete();
+}
+
+void CurrentLiveMapScript::SetToFullyOnScreen() {
+    log::info("Map FullyOn Screen.....");
+    mStage = Stage::ON_SCREEN;
+}
+
+void CurrentLiveMapScript::SetToDisappearComplete() {
+    log::info("Map Disappear Complete.....");
+    mStage = Stage::DISAPPEAR_COMPLETE;
 }
 
 float CurrentLiveMapScript::fadeFactor() const {

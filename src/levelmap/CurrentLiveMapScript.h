@@ -36,7 +36,13 @@ public:
     /// These do not wrap.
     float getViewportXpOfMapColumnPos(float pColumnPos) const { return pColumnPos - mViewCentre.x; }
     float getViewportYpOfMapRowPos(float pRowPos) const { return pRowPos - mViewCentre.y; }
+    float getVirtualXpOfMapColumnPos(float pColumnPos) const {
+        return getViewportXpOfMapColumnPos(pColumnPos);
+    }
+    float getVirtualYpOfMapRowPos(float pRowPos) const { return getViewportYpOfMapRowPos(pRowPos); }
     engine::Vec2 toViewport(engine::Vec2 pInMap) const { return pInMap - mViewCentre; }
+    engine::Vec2 getEntryTileTranslate() const { return toViewport(entryCell().centre()); }
+    engine::Vec2 getExitTileCtrTranslate() const { return toViewport(exitCell().centre()); }
     /// The wrap is a single correction each way.
     float get_MapCoordFromVirtualXp(float pXp_virtual, bool pWrapIntoExisitingRange) const;
     float get_MapCoordFromVirtualYp(float pYp_virtual, bool pWrapIntoExisitingRange) const;
@@ -45,6 +51,8 @@ private:
     LevelData readLevel(int pLevelNum) const;
     void startFade(Stage pStage, float pSeconds);
     void advanceFade();
+    void SetToFullyOnScreen();
+    void SetToDisappearComplete();
     float fadeFactor() const;
     void centreViewAbove(engine::Vec2 pInMap);
     void rewardClimb(float pBallYpInMap);

@@ -36,7 +36,7 @@ void RisingWaterStripScript::ManualUpdate(float pMapYpOfWaterLevel, const Curren
     if (fadingOff) timeThruFadeOff = std::min(timeThruFadeOff + engine::FRAME_SECONDS, timeForFadeOff);
 
     const float screenBottom = screen().getPhysicalScreenBottomYDistFromCentre();
-    const float top = engine::snappedForSeams(pMap.getViewportYpOfMapRowPos(pMapYpOfWaterLevel)) -
+    const float top = engine::snappedForSeams(pMap.getVirtualYpOfMapRowPos(pMapYpOfWaterLevel)) -
                       static_cast<float>(mCurVariant);
     const float bottom = mCurVariant == STRIP_BOTTOM ? std::min(screenBottom, top - 1) : top - 1;
     setActive(top > screenBottom && bottom < screen().getPhysicalScreenTopYDistFromCentre());

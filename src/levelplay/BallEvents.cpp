@@ -70,14 +70,14 @@ void InGameMasterScript::explodeBall(const char* pLogLine, sound::SOUND_FX_ONESH
 }
 
 void InGameMasterScript::collectStar(CollisionEvent pEvent) {
-    playSound(++mPlay.numStarsCollected == STARS_PER_LEVEL ? sound::COLLECT_STAR_3 : sound::COLLECT_STAR_1);
+    playSound(++mPlay.mNumStarsCollected == STARS_PER_LEVEL ? sound::COLLECT_STAR_3 : sound::COLLECT_STAR_1);
     showBurst(pEvent);
     log::info("Star Collected - Firework requested");
 }
 
 void InGameMasterScript::reachExit(CollisionEvent pEvent) {
     gameBall.startExitingLevel(liveGameMap.exitCell().centre(), liveGameMap, SECONDS_TO_SHRINK_AT_EXIT);
-    mPlay.exitActivated = true;
+    mPlay.mExitActivated = true;
 
     recordStars();
     unlockNextLevel(hub().progress());
@@ -90,15 +90,15 @@ void InGameMasterScript::reachExit(CollisionEvent pEvent) {
 }
 
 void InGameMasterScript::testWater() {
-    if (ringPointsUnder(gameBall.meshPoints(), mPlay.risingWaterLevel) == 0) {
-        mPlay.ballInWaterLastFrame = false;
-    } else if (!mPlay.ballInWaterLastFrame &&
-               mFireworks.splash({gameBall.getXpInMap(), mPlay.risingWaterLevel})) {
-        mPlay.ballInWaterLastFrame = true;
+    if (ringPointsUnder(gameBall.meshPoints(), mPlay.mRisingWaterLevel) == 0) {
+        mPlay.mBallInWaterLastFrame = false;
+    } else if (!mPlay.mBallInWaterLastFrame &&
+               mFireworks.splash({gameBall.getXpInMap(), mPlay.mRisingWaterLevel})) {
+        mPlay.mBallInWaterLastFrame = true;
         playSound(sound::SPLASH_SMALL);
     }
 
-    if (sinksAt(gameBall.meshPoints(), mPlay.risingWaterLevel)) {
+    if (sinksAt(gameBall.meshPoints(), mPlay.mRisingWaterLevel)) {
         gameBall.startSinking(SECONDS_TO_DIE);
         playSound(sound::SPLASH_SINK);
         mPlay.ballLost = true;

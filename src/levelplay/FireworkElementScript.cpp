@@ -46,29 +46,30 @@ void FireworkElementScript::activate(const SparkFlight& pFlight, float pCircleAn
 void FireworkElementScript::ManualUpdate(int pMillisPassed, engine::Vec2 pCentre, float pMasterAlpha) {
     if (!IsActive()) return;
     mActiveMillisCur += pMillisPassed;
-    if (mActiveMillisCur >= mFlight.lifeMillis) return DeactivateAndReset();
+    if (mActiveMillisCur >= mFlight.mFullLifeCycleMillis) return DeactivateAndReset();
 
     cycleImage(pMillisPassed);
     const float seconds = static_cast<float>(pMillisPassed) * 0.001f;
-    mSpinAngle_degrees = engine::foldDegrees(mSpinAngle_degrees + mFlight.spinDegreesPerSec * seconds);
-    mCircleAngle_degrees = engine::foldDegrees(mCircleAngle_degrees + mFlight.circleDegreesPerSec * seconds);
+    mSpinAngle_degrees = engine::foldDegrees(mSpinAngle_degrees + mFlight.mSpinDegreesPerSec * seconds);
+    mCircleAngle_degrees = engine::foldDegrees(mCircleAngle_degrees + mFlight.mCircleDegreesPerSec * seconds);
 
-    const float life = engine::fraction(mActiveMillisCur, mFlight.lifeMillis);
+    const float life = engine::fraction(mActiveMillisCur, mFlight.mFullLifeCycleMillis);
     const engine::Vec2 direction{-engine::sineOfDegrees(mCircleAngle_degrees),
                                  engine::cosineOfDegrees(mCircleAngle_degrees)};
-    showImage(mFlight.variant);
+    showImage(mFlight.mVariant);
     mSprite.setPosition(pCentre + direction * mFlight.expansion.at(life) +
                         engine::Vec2{0, mFlight.gravity.at(life)});
-    mSprite.setScale(mFlight.scale.at(life) * mFlight.baseWidth / mSprite.picture()->size.x);
+    mSprite.setScale(mFlight.scale.at(life) * mFlight.mStartSizeRelativeToMapTile /
+                     mSprite.picture()->size.x);
     mSprite.setRotation(mSpinAngle_degrees);
     mSprite.setAlpha((1 - life) * pMasterAlpha);
 }
 
 void FireworkElementScript::cycleImage(int pMillisPassed) {
     mCycleCurMillis += pMillisPassed;
-    if (mFlight.cycleStepMillis == 0 || mCycleCurMillis < mFlight.cycleStepMillis) return;
-    mCycleCurMillis -= mFlight.cycleStepMillis;
-    int& variant = mFlight.variant;
+    if (mFlight.mCycleMillisPerStep == 0 || mCycleCurMillis < mFlight.mCycleMillisPerStep) return;
+    mCycleCurMillis -= mFlight.mCycleMillisPerStep;
+    int& variant = mFlight.mVariant;
     variant = variant < getMaxCycleVariantForCurVariant(variant) ? variant + 1
                                                                  : getMinCycleVariantForCurVariant(variant);
 }

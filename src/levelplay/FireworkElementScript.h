@@ -34,17 +34,17 @@ struct SparkFlight {
         float at(float pLifeFraction) const { return engine::mix(from, to, pLifeFraction); }
     };
 
-    Millis lifeMillis = 0;
-    int variant = 0;
+    Millis mFullLifeCycleMillis = 0;
+    int mVariant = 0;
     /// How long each image of the variant's cycle shows; 0 for no cycling.
-    Millis cycleStepMillis = 0;
+    Millis mCycleMillisPerStep = 0;
     /// How fast the spark turns about itself, and round the centre.
-    float spinDegreesPerSec = 0;
-    float circleDegreesPerSec = 0;
+    float mSpinDegreesPerSec = 0;
+    float mCircleDegreesPerSec = 0;
     Ramp expansion{};
     /// A vertical offset; negative is down.
     Ramp gravity{};
-    float baseWidth = 1;
+    float mStartSizeRelativeToMapTile = 1;
     Ramp scale{};
 };
 

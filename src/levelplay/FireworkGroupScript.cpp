@@ -18,7 +18,7 @@ FireworkGroupScript::FireworkGroupScript(const engine::Spawn& pSpawn) : Object(p
 }
 
 void FireworkGroupScript::InitCircularFirework(const Burst& pBurst, float pFirstSparkCircleAngle) {
-    InitAlternatingCircularFirework(pBurst, pFirstSparkCircleAngle, pBurst.flight.variant);
+    InitAlternatingCircularFirework(pBurst, pFirstSparkCircleAngle, pBurst.flight.mVariant);
 }
 
 void FireworkGroupScript::InitAlternatingCircularFirework(const Burst& pBurst, float pFirstSparkCircleAngle,
@@ -31,7 +31,7 @@ void FireworkGroupScript::InitArcFirework(const Burst& pBurst, float pArcStartAn
     if (pBurst.sparks < 2) return;
     start(pBurst, pArcStartAngle,
           (pArcEndAngle - pArcStartAngle) / static_cast<float>(sparksUsed(pBurst) - 1),
-          pBurst.flight.variant);
+          pBurst.flight.mVariant);
 }
 
 void FireworkGroupScript::start(const Burst& pBurst, float pFirstAngle, float pAngleStep,
@@ -42,7 +42,7 @@ void FireworkGroupScript::start(const Burst& pBurst, float pFirstAngle, float pA
     mLastViewportXp = 0;
     for (int i = 0; i < sparksUsed(pBurst); ++i) {
         SparkFlight flight = pBurst.flight;
-        if (i % 2 == 1) flight.variant = pSecondVariant;
+        if (i % 2 == 1) flight.mVariant = pSecondVariant;
         mSparks[i]->activate(flight, pFirstAngle + static_cast<float>(i) * pAngleStep);
     }
 }
@@ -52,8 +52,8 @@ void FireworkGroupScript::ManualUpdate(int pMillisPassed, const CurrentLiveMapSc
     if (mSecsThruDisappear >= SECS_FOR_DISAPPEAR) cancelFirework();
     if (!mIsRunning) return;
 
-    engine::Vec2 centre = pMap.toViewport(mCentre);
-    centre.x = mLastViewportXp = pMap.nearestCopyX(centre.x, mLastViewportXp);
+    mLastViewportXp = pMap.nearestCopyX(pMap.getVirtualXpOfMapColumnPos(mCentre.x), mLastViewportXp);
+    const engine::Vec2 centre{mLastViewportXp, pMap.getVirtualYpOfMapRowPos(mCentre.y)};
     const float masterAlpha = 1 - mSecsThruDisappear / SECS_FOR_DISAPPEAR;
     for (FireworkElementScript* spark : mSparks) spark->ManualUpdate(pMillisPassed, centre, masterAlpha);
     mIsRunning = std::ranges::any_of(mSparks, &FireworkElementScript::IsActive);

@@ -10,33 +10,34 @@ using engine::Vec2;
 
 // clang-format off
 constexpr SparkFlight EXIT_SPARK{
-    .lifeMillis = 2000, .variant = spark::STAR_YELLOW, .cycleStepMillis = 50,
-    .expansion = {0.25f, 5}, .gravity = {0, 0}, .baseWidth = 1, .scale = {0.5f, 1.5f}};
+    .mFullLifeCycleMillis = 2000, .mVariant = spark::STAR_YELLOW, .mCycleMillisPerStep = 50,
+    .expansion = {0.25f, 5}, .gravity = {0, 0}, .mStartSizeRelativeToMapTile = 1, .scale = {0.5f, 1.5f}};
 constexpr SparkFlight COLLAPSER_SPARK{
-    .lifeMillis = 1000, .variant = spark::COLLAPSE_0, .cycleStepMillis = 200,
-    .expansion = {0.25f, 3}, .gravity = {0, -1}, .baseWidth = 0.35f, .scale = {1, 0.25f}};
+    .mFullLifeCycleMillis = 1000, .mVariant = spark::COLLAPSE_0, .mCycleMillisPerStep = 200,
+    .expansion = {0.25f, 3}, .gravity = {0, -1}, .mStartSizeRelativeToMapTile = 0.35f, .scale = {1, 0.25f}};
 constexpr SparkFlight BOMB_SPARK{
-    .lifeMillis = 1500, .variant = spark::SMALL_EXPLODE_FD_0, .cycleStepMillis = 200,
-    .expansion = {0.2f, 5}, .gravity = {0, -2}, .baseWidth = 0.45f, .scale = {1, 2}};
+    .mFullLifeCycleMillis = 1500, .mVariant = spark::SMALL_EXPLODE_FD_0, .mCycleMillisPerStep = 200,
+    .expansion = {0.2f, 5}, .gravity = {0, -2}, .mStartSizeRelativeToMapTile = 0.45f, .scale = {1, 2}};
 constexpr SparkFlight STAR_SPARK{
-    .lifeMillis = 2000, .variant = spark::STAR_YELLOW,
-    .expansion = {0, 5}, .gravity = {0, -2}, .baseWidth = 1, .scale = {1, 0}};
+    .mFullLifeCycleMillis = 2000, .mVariant = spark::STAR_YELLOW,
+    .expansion = {0, 5}, .gravity = {0, -2}, .mStartSizeRelativeToMapTile = 1, .scale = {1, 0}};
 constexpr SparkFlight PICK_UP_SPARK{
-    .lifeMillis = 2000, .variant = spark::VOLLEYBALL,
-    .expansion = {0, 5}, .gravity = {0, -2}, .baseWidth = 0.75f, .scale = {0, 1}};
+    .mFullLifeCycleMillis = 2000, .mVariant = spark::VOLLEYBALL,
+    .expansion = {0, 5}, .gravity = {0, -2}, .mStartSizeRelativeToMapTile = 0.75f, .scale = {0, 1}};
 constexpr SparkFlight SPLASH_SPARK{
-    .lifeMillis = 1200, .variant = spark::WATER_0, .cycleStepMillis = 300,
-    .expansion = {0.25f, 2.5f}, .gravity = {0, -1.5f}, .baseWidth = 0.15f, .scale = {1, 0.5f}};
+    .mFullLifeCycleMillis = 1200, .mVariant = spark::WATER_0, .mCycleMillisPerStep = 300,
+    .expansion = {0.25f, 2.5f}, .gravity = {0, -1.5f}, .mStartSizeRelativeToMapTile = 0.15f,
+    .scale = {1, 0.5f}};
 // clang-format on
 
 SparkFlight circling(SparkFlight pFlight, float pDegreesPerSec) {
-    pFlight.circleDegreesPerSec = pDegreesPerSec;
+    pFlight.mCircleDegreesPerSec = pDegreesPerSec;
     return pFlight;
 }
 
 /// Each spark also spins against the turn of the ring.
 SparkFlight whirling(SparkFlight pFlight, float pDegreesPerSec) {
-    pFlight.spinDegreesPerSec = -pDegreesPerSec;
+    pFlight.mSpinDegreesPerSec = -pDegreesPerSec;
     return circling(pFlight, pDegreesPerSec);
 }
 
@@ -44,7 +45,7 @@ SparkFlight whirling(SparkFlight pFlight, float pDegreesPerSec) {
 
 Fireworks::Fireworks(engine::Scene& pScene) : mRandom(pScene.random()) {
     engine::log::info("Instantiating fireworks");
-    for (FireworkGroupScript*& group : mGroups)
+    for (FireworkGroupScript*& group : mFireworks)
         group = &pScene.create<FireworkGroupScript>("Prefabs/InGamePrefabs/FireworkGroup");
 }
 
@@ -66,7 +67,7 @@ void Fireworks::activateFirework(Vec2 pInMap, CollisionType pType) {
         group->InitCircularFirework({pInMap, 8, whirling(STAR_SPARK, 300 * eitherWay())}, 18);
     } else if (CollisionTypeScript::isPickUp(pType)) {
         SparkFlight flight = PICK_UP_SPARK;
-        flight.variant += CollisionTypeScript::ballKindOfPickUp(pType);
+        flight.mVariant += CollisionTypeScript::ballKindOfPickUp(pType);
         group->InitCircularFirework({pInMap, 7, flight}, 25.7f);
     }
 }
@@ -78,20 +79,20 @@ bool Fireworks::splash(Vec2 pInMap) {
 }
 
 void Fireworks::step(const CurrentLiveMapScript& pMap) {
-    for (FireworkGroupScript* group : mGroups) group->ManualUpdate(engine::FRAME_MILLIS, pMap);
+    for (FireworkGroupScript* group : mFireworks) group->ManualUpdate(engine::FRAME_MILLIS, pMap);
 }
 
 void Fireworks::fadeOut() {
-    for (FireworkGroupScript* group : mGroups) group->DisappearFirework();
+    for (FireworkGroupScript* group : mFireworks) group->DisappearFirework();
 }
 
 void Fireworks::reset() {
-    for (FireworkGroupScript* group : mGroups) group->ResetObject();
+    for (FireworkGroupScript* group : mFireworks) group->ResetObject();
 }
 
 FireworkGroupScript* Fireworks::freeGroup() const {
-    const auto* const free = std::ranges::find(mGroups, false, &FireworkGroupScript::IsRunning);
-    return free == mGroups.end() ? nullptr : *free;
+    const auto* const free = std::ranges::find(mFireworks, false, &FireworkGroupScript::IsRunning);
+    return free == mFireworks.end() ? nullptr : *free;
 }
 
 }  // namespace tumbrix

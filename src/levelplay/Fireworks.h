@@ -26,7 +26,7 @@ private:
     FireworkGroupScript* freeGroup() const;
 
     engine::Random& mRandom;
-    std::array<FireworkGroupScript*, MAX_FIREWORKS> mGroups{};
+    std::array<FireworkGroupScript*, MAX_FIREWORKS> mFireworks{};
 };
 
 }  // namespace tumbrix

@@ -50,9 +50,10 @@ void InGameMasterScript::ManualUpdate() {
     placePortals();  // Again, now that the view has moved. It is also what gives the portals their pace.
     raiseWater();
     if (mPlay.hasEnded() && gameBall.isMode_OFFSCREEN() && !IsDisappearComplete())
-        requestResults(mPlay.exitActivated ? "exit" : "dead");
+        requestResults(mPlay.mExitActivated ? "exit" : "dead");
 
-    if (mPlay.exitActivated && !mPlay.isDisappearing) mCelebration.step(liveGameMap, mPlay.numStarsCollected);
+    if (mPlay.mExitActivated && !mPlay.mIsDisappearing)
+        mCelebration.step(liveGameMap, mPlay.mNumStarsCollected);
     mFireworks.step(liveGameMap);
 }
 
@@ -68,8 +69,8 @@ void InGameMasterScript::beginPlay() {
     log::info("Make sure I see this");
     if (liveGameMap.ExtractSerializedMapIfAvailable(level) != level) return hub().PrepareForQuitToIntro();
 
-    mPlay.risingWaterLevel = 0;
-    mPlay.risingWaterRisePerSec = MapConstants::getSelectedLevelWaterRiseRate();
+    mPlay.mRisingWaterLevel = 0;
+    mPlay.mRisingWaterRisePerSec = MapConstants::getSelectedLevelWaterRiseRate();
     gameBall.ReceiveEntranceExitMapCoords(liveGameMap.entryCell().centre());
     log::info("InGame MAP switching to live");
     liveGameMap.startLiveGameLevel();
@@ -77,22 +78,21 @@ void InGameMasterScript::beginPlay() {
 
 void InGameMasterScript::countDownToResults() {
     if (!mPlay.hasEnded()) return;
-    mPlay.countdownToLivePlayFinished -= engine::FRAME_SECONDS;
-    if (mPlay.countdownToLivePlayFinished <= 0) requestResults("countdown");
+    mPlay.mCountdownToLivePlayFinished -= engine::FRAME_SECONDS;
+    if (mPlay.mCountdownToLivePlayFinished <= 0) requestResults("countdown");
 }
 
 void InGameMasterScript::placePortals() {
-    Vec2 exit = liveGameMap.toViewport(liveGameMap.exitCell().centre());
+    Vec2 exit = liveGameMap.getExitTileCtrTranslate();
     exit.x = liveGameMap.nearestCopyX(exit.x, 0);
-    inGameUIArray.ReceiveEntranceAndExitCoords(liveGameMap.toViewport(liveGameMap.entryCell().centre()),
-                                               exit);
+    inGameUIArray.ReceiveEntranceAndExitCoords(liveGameMap.getEntryTileTranslate(), exit);
 }
 
 void InGameMasterScript::awaitFirstTouch() {
     if (inGameUIArray.HasFirstTouchOccurred() && !std::exchange(mPlay.firstTouchHandled, true)) {
         if (inGameUIArray.WasFirstTouchOnQuit()) {
             gameBall.startExploding(SECONDS_TO_LEAVE);
-        } else if (!mPlay.isDisappearing) {  // Or a touch just before the back key would revive the ball.
+        } else if (!mPlay.mIsDisappearing) {  // Or a touch just before the back key would revive the ball.
             gameBall.ReceiveFirstTouchNotificationFromUI();
             playSound(sound::LAUNCH);
         }
@@ -116,28 +116,29 @@ void InGameMasterScript::moveBall() {
 void InGameMasterScript::raiseWater() {
     if (gameBall.isMode_INPLAY()) {
         const auto highest = static_cast<float>(liveGameMap.getTotalRows() + 1);
-        mPlay.risingWaterLevel =
-            std::min(mPlay.risingWaterLevel + mPlay.risingWaterRisePerSec * engine::FRAME_SECONDS, highest);
+        mPlay.mRisingWaterLevel =
+            std::min(mPlay.mRisingWaterLevel + mPlay.mRisingWaterRisePerSec * engine::FRAME_SECONDS, highest);
     }
-    mRisingWater.ManualUpdate(mPlay.risingWaterLevel, liveGameMap);
+    mRisingWater.ManualUpdate(mPlay.mRisingWaterLevel, liveGameMap);
 }
 
 void InGameMasterScript::requestResults(const char* pCause) {
-    if (std::exchange(mPlay.triggeredPlayFinishedDialog, true)) return;
-    if (mPlay.exitActivated) recordStars();
+    if (std::exchange(mPlay.mTriggeredPlayFinishedDialog, true)) return;
+    if (mPlay.mExitActivated) recordStars();
     log::info("Triggerring Play Done after {}", pCause);
-    hub().dialogs().UserHasRequestedPlayOver_DialogOnScreen(!mPlay.exitActivated, mPlay.exitActivated, true);
+    hub().dialogs().UserHasRequestedPlayOver_DialogOnScreen(!mPlay.mExitActivated, mPlay.mExitActivated,
+                                                            true);
 }
 
 void InGameMasterScript::recordStars() const {
     Progress& progress = hub().progress();
     const int level = progress.GetSelectedLevelNumber();
-    if (mPlay.numStarsCollected > progress.GetNumStarsCollected(level))
-        progress.SetNumStarsCollected(level, mPlay.numStarsCollected);
+    if (mPlay.mNumStarsCollected > progress.GetNumStarsCollected(level))
+        progress.SetNumStarsCollected(level, mPlay.mNumStarsCollected);
 }
 
 void InGameMasterScript::StartDisappearing(bool pExplodeBall) {
-    mPlay.isDisappearing = true;
+    mPlay.mIsDisappearing = true;
     inGameUIArray.StartDisappearing();
     liveGameMap.StartDisappearing(SECONDS_TO_LEAVE);
     if (pExplodeBall &&
@@ -153,7 +154,7 @@ void InGameMasterScript::StartDisappearing(bool pExplodeBall) {
 // make the map passive, and the change of area would wait for it for ever.
 void InGameMasterScript::ResetAllObjectsAndSelf() {
     ResetSubObjects();
-    mPlay = {};
+    ResetVariables();
 }
 
 void InGameMasterScript::ResetSubObjects() {

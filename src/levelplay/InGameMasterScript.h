@@ -17,7 +17,7 @@ public:
 
     void ManualUpdate() override;
     void StartDisappearing(bool pExplodeBall) override;
-    bool IsDisappearing() const { return mPlay.isDisappearing; }
+    bool IsDisappearing() const { return mPlay.mIsDisappearing; }
     bool IsDisappearComplete() const override {
         return inGameUIArray.IsDisappearComplete() && liveGameMap.IsDisappearComplete();
     }
@@ -25,32 +25,32 @@ public:
     void EnsureActive() override { setActive(true); }
     void EnsureInactive() override { setActive(false); }
 
-    int GetNumStarsCollected() const override { return mPlay.numStarsCollected; }
+    int GetNumStarsCollected() const override { return mPlay.mNumStarsCollected; }
     const GameBallScript& GetGameBall() const { return gameBall; }
     const CurrentLiveMapScript& liveMap() const { return liveGameMap; }
     const InGameUIArrayScript& controls() const { return inGameUIArray; }
     /// In map rows.
-    float waterLine() const { return mPlay.risingWaterLevel; }
+    float waterLine() const { return mPlay.mRisingWaterLevel; }
 
 private:
     /// Everything that belongs to one play, as it is before that has begun.
     struct Play {
         bool touchScreenMessageRequested = false;
         bool firstTouchHandled = false;
-        bool isDisappearing = false;
+        bool mIsDisappearing = false;
 
-        float risingWaterLevel = -1000;
-        float risingWaterRisePerSec = 0;
-        bool ballInWaterLastFrame = false;
-        int numStarsCollected = 0;
+        float mRisingWaterLevel = -1000;
+        float mRisingWaterRisePerSec = 0;
+        bool mBallInWaterLastFrame = false;
+        int mNumStarsCollected = 0;
 
-        bool exitActivated = false;
+        bool mExitActivated = false;
         /// Exploded by a hazard, or sunk. A play that is quit has not ended, and gets no results.
         bool ballLost = false;
-        float countdownToLivePlayFinished = 2;
-        bool triggeredPlayFinishedDialog = false;
+        float mCountdownToLivePlayFinished = 2;
+        bool mTriggeredPlayFinishedDialog = false;
 
-        bool hasEnded() const { return exitActivated || ballLost; }
+        bool hasEnded() const { return mExitActivated || ballLost; }
     };
 
     void beginPlay();
@@ -62,6 +62,7 @@ private:
     void requestResults(const char* pCause);
     void recordStars() const;
     void ResetSubObjects();
+    void ResetVariables() { mPlay = {}; }
 
     void HandleMapEvents();
     void handleEvent(CollisionEvent pEvent);

@@ -18,14 +18,16 @@ struct TitlePieceData {
     float turnAtFirstStep = 0;
 };
 
-inline constexpr std::array<TitlePieceData, 6> TITLE_PIECES{{
-    {"IntroTitleVantor", {-2.15f, 4}, 1.6f, 5, 7, -360, 360},
-    {"IntroTitleB", {-2, 3}, 1.2f, 2, 3, -360},
-    {"IntroTitleA", {-1, 3}, 1.2f, 3, 4, 360},
-    {"IntroTitleL1", {0, 3}, 1.2f, 4, 5, -360},
-    {"IntroTitleL2", {1, 3}, 1.2f, 5, 6, 360},
-    {"IntroTitleQuelm", {2.5f, 3}, 1.2f, 6, 7, -360},
-}};
+inline constexpr TitlePieceData IntroTitleVantorScript{
+    "IntroTitleVantor", {-2.15f, 4}, 1.6f, 5, 7, -360, 360};
+inline constexpr TitlePieceData IntroTitleBScript{"IntroTitleB", {-2, 3}, 1.2f, 2, 3, -360};
+inline constexpr TitlePieceData IntroTitleAScript{"IntroTitleA", {-1, 3}, 1.2f, 3, 4, 360};
+inline constexpr TitlePieceData IntroTitleL1Script{"IntroTitleL1", {0, 3}, 1.2f, 4, 5, -360};
+inline constexpr TitlePieceData IntroTitleL2Script{"IntroTitleL2", {1, 3}, 1.2f, 5, 6, 360};
+inline constexpr TitlePieceData IntroTitleQuelmScript{"IntroTitleQuelm", {2.5f, 3}, 1.2f, 6, 7, -360};
+
+inline constexpr std::array TITLE_PIECES{IntroTitleVantorScript, IntroTitleBScript,  IntroTitleAScript,
+                                         IntroTitleL1Script,     IntroTitleL2Script, IntroTitleQuelmScript};
 
 /// Flies out from the centre, then steps through a cycle that sends a wave along the title.
 class IntroTitlePiece final : public AnimatedPiece {

@@ -6,12 +6,6 @@ namespace {
 namespace log = engine::log;
 using Item = IntroLevelSelectItemScript;
 
-void select(int pLevel, const char* pWhich) {
-    log::info("Selected {} level....", pWhich);
-    hub().progress().SetSelectedLevelNumber(pLevel);
-    playSound(sound::BUTTON_PRESS_02);
-}
-
 void playIfUnlocked(int pLevel, const char* pWhich) {
     if (!hub().progress().IsLevelUnlocked(pLevel)) return;
     log::info("PLAY {} level....", pWhich);
@@ -22,8 +16,16 @@ void playIfUnlocked(int pLevel, const char* pWhich) {
 
 void LevelSelectContainerScript::onPressed(Item::ITEM_TYPES pType) {
     switch (pType) {
-        case Item::PREV_BUTTON: select(hub().progress().GetPreviousLevelNumber(), "Previous"); break;
-        case Item::NEXT_BUTTON: select(hub().progress().GetNextLevelNumber(), "Next"); break;
+        case Item::PREV_BUTTON:
+            log::info("Selected Previous level....");
+            hub().progress().SelectPreviousLevel();
+            playSound(sound::BUTTON_PRESS_02);
+            break;
+        case Item::NEXT_BUTTON:
+            log::info("Selected Next level....");
+            hub().progress().SelectNextLevel();
+            playSound(sound::BUTTON_PRESS_02);
+            break;
         case Item::PREV_LEVEL_LOW_LAYER: playIfUnlocked(Item::levelOf(pType), "Previous"); break;
         case Item::NEXT_LEVEL_LOW_LAYER: playIfUnlocked(Item::levelOf(pType), "Next"); break;
         case Item::CUR_LEVEL_LOW_LAYER:

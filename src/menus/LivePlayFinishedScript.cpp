@@ -49,9 +49,13 @@ void LivePlayFinishedScript::ReceiveStateData(bool pDisableNextButton, bool pNex
     if (pDisableNextButton) {
         mNextSign.SetToHidden();
     } else if (pNextButtonAsPlay) {
-        widget("NextLevelButton").onClick = [] { hub().dialogs().PlayOverNextLevelButtonClicked(); };
+        SetToPlayNext();
     }
     mActiveAndOnScreen = true;
+}
+
+void LivePlayFinishedScript::SetToPlayNext() {
+    widget("NextLevelButton").onClick = [] { hub().dialogs().PlayOverNextLevelButtonClicked(); };
 }
 
 void LivePlayFinishedScript::ReceiveText(const std::string& pMainBodyText, const std::string& pQuitButtonText,

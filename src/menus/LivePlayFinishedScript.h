@@ -20,6 +20,7 @@ public:
 
 private:
     void onFrame() override;
+    void SetToPlayNext();
 
     FinishedReplayBaseScript ReplayBaseImage{widget("ReplayBaseImage")};
     FinishedNextLevelBaseScript NextLevelBaseImage{widget("NextLevelBaseImage")};

@@ -18,10 +18,13 @@ constexpr Caption CONSENT_CAPTIONS[] = {
     {"denyText", {"gdprdenybuttontext"}},
     {"linkText", {"gdprlinkbuttontext"}},
 };
+void UserHasClickedAllow(DialogUpkeep& pHub) { pHub.UserHasMadeGDPRChoice(true, false, false); }
+void UserHasClickedDeny(DialogUpkeep& pHub) { pHub.UserHasMadeGDPRChoice(false, true, false); }
+void UserHasClickedPolicyButton(DialogUpkeep& pHub) { pHub.UserHasMadeGDPRChoice(false, false, true); }
 constexpr Handler CONSENT_HANDLERS[] = {
-    {"GDPRClickAllowScript", [](DialogUpkeep& hub) { hub.UserHasMadeGDPRChoice(true, false, false); }},
-    {"GDPRDenyScript", [](DialogUpkeep& hub) { hub.UserHasMadeGDPRChoice(false, true, false); }},
-    {"GDPRClickPolicyScript", [](DialogUpkeep& hub) { hub.UserHasMadeGDPRChoice(false, false, true); }},
+    {"GDPRClickAllowScript", UserHasClickedAllow},
+    {"GDPRDenyScript", UserHasClickedDeny},
+    {"GDPRClickPolicyScript", UserHasClickedPolicyButton},
 };
 
 template <LANGUAGES LANGUAGE>
@@ -55,21 +58,25 @@ constexpr Caption INSTRUCTIONS_CAPTIONS[] = {
     {"rateText", {"instructionrate"}},     {"localeText", {"instructionlocale"}},
     {"quitText", {"instructionquit"}},     {"inGameText", {"instructioningame"}},
 };
+void UserHasClickedExit(DialogUpkeep& pHub) { pHub.RequestInstructionsOFF(); }
 constexpr Handler INSTRUCTIONS_HANDLERS[] = {
-    {"InstructExitButtonScript", [](DialogUpkeep& hub) { hub.RequestInstructionsOFF(); }},
+    {"InstructExitButtonScript", UserHasClickedExit},
 };
 
 constexpr float MESSAGE_WIDTH = 400;
 constexpr Caption MESSAGE_CAPTIONS[] = {{"okText", {"simpledialogok"}}};
+void UserHasClickedOk(DialogUpkeep& pHub) { pHub.UserHasClickedOnMessageDialog(); }
 constexpr Handler MESSAGE_HANDLERS[] = {
-    {"MessageBoxButtonScript", [](DialogUpkeep& hub) { hub.UserHasClickedOnMessageDialog(); }},
+    {"MessageBoxButtonScript", UserHasClickedOk},
 };
 
 constexpr float YES_NO_WIDTH = 220;
 constexpr Caption YES_NO_CAPTIONS[] = {{"yesText", {"yesnoyes"}}, {"noText", {"yesnono"}}};
+void UserHasClickedYes(DialogUpkeep& pHub) { pHub.UserHasMadeYesNoChoice(true, false); }
+void UserHasClickedNo(DialogUpkeep& pHub) { pHub.UserHasMadeYesNoChoice(false, true); }
 constexpr Handler YES_NO_HANDLERS[] = {
-    {"YesNoYesPressScript", [](DialogUpkeep& hub) { hub.UserHasMadeYesNoChoice(true, false); }},
-    {"YesNoNoPressScript", [](DialogUpkeep& hub) { hub.UserHasMadeYesNoChoice(false, true); }},
+    {"YesNoYesPressScript", UserHasClickedYes},
+    {"YesNoNoPressScript", UserHasClickedNo},
 };
 
 }  // namespace

@@ -25,7 +25,8 @@ public:
     void StartAppearing(float pTimeToAppearFor);
 
     ITEM_TYPES type() const { return itemType; }
-    bool IsPressable() const { return IsFullyOnScreen() && !isLocked(); }
+    bool IsPressable() const { return IsStandardPressAllowed(); }
+    bool IsStandardPressAllowed() const { return IsFullyOnScreen() && !isLocked(); }
     bool IsNoPressAllowed() const { return IsFullyOnScreen() && isLocked(); }
 
 private:

@@ -17,7 +17,7 @@ constexpr float CHANCE_OF_NO_CHANGE = 0.4f;
 int Backdrop::skyOfLevel(int pLevel) { return std::clamp(pLevel - 1, 0, SKY_COUNT - 1); }
 
 void Backdrop::createLayers() {
-    for (const CloudLayer* layer : {&BASE_CLOUDS, &TOP_CLOUDS}) {
+    for (const CloudLayer* layer : {&BaseCloudArrayScript, &TopCloudArrayScript}) {
         mClouds.push_back(&mScene.create<CloudArrayScript>(layer->arrayTemplate, *layer));
     }
     for (SkyLayerScript** layer : {&SkyLowLayer, &SkyOverLayer}) {

@@ -23,8 +23,8 @@ float movedAndWrapped(float pPosition, float pDistance, float pHalfScreen, float
 
 }  // namespace
 
-CloudSingleScript::CloudSingleScript(const engine::Spawn& pSpawn, const CloudLayer& pLayer)
-    : SpriteObject(pSpawn), mLayer(pLayer) {
+CloudSingleScript::CloudSingleScript(const engine::Spawn& pSpawn, const CloudKind& pKind)
+    : SpriteObject(pSpawn), mKind(pKind) {
     DisableItem();
 }
 
@@ -38,7 +38,7 @@ void CloudSingleScript::ActivateItem(float pXp, float pYp, int pImage) {
     mSprite.setPosition({pXp, pYp});
     mSprite.setScale(0);
     scalingOff = false;
-    windSpeedX = scene().random().between(-mLayer.strongestWind, mLayer.strongestWind);
+    windSpeedX = scene().random().between(-mKind.strongestWind, mKind.strongestWind);
 }
 
 void CloudSingleScript::moveCloud(float pXDist, float pYdist) {
@@ -59,7 +59,7 @@ void CloudSingleScript::onFrame() {
 CloudArrayScript::CloudArrayScript(const engine::Spawn& pSpawn, const CloudLayer& pLayer)
     : Object(pSpawn), mLayer(pLayer) {
     for (CloudSingleScript*& cloud : CloudArray)
-        cloud = &scene().create<CloudSingleScript>(mLayer.cloudTemplate, mLayer);
+        cloud = &scene().create<CloudSingleScript>(mLayer.clouds.cloudTemplate, mLayer.clouds);
 }
 
 void CloudArrayScript::DisappearClouds() {

@@ -6,25 +6,30 @@
 
 namespace tumbrix {
 
-/// All that differs between the two layers of clouds.
-struct CloudLayer {
-    const char* arrayTemplate;
+/// All that differs between the clouds of the two layers, and between the layers themselves.
+struct CloudKind {
     const char* cloudTemplate;
     /// In map units a second, either way.
     float strongestWind;
+};
+struct CloudLayer {
+    const char* arrayTemplate;
+    CloudKind clouds;
     float parallax;
 };
 
-inline constexpr CloudLayer BASE_CLOUDS{"Prefabs/Background/BaseCloudArray", "Prefabs/Background/BaseCloud",
-                                        0.2f, 0.25f};
-inline constexpr CloudLayer TOP_CLOUDS{"Prefabs/Background/TopCloudArray", "Prefabs/Background/TopCloud",
-                                       0.4f, 0.5f};
+inline constexpr CloudKind BaseCloudSingleScript{"Prefabs/Background/BaseCloud", 0.2f};
+inline constexpr CloudKind TopCloudSingleScript{"Prefabs/Background/TopCloud", 0.4f};
+inline constexpr CloudLayer BaseCloudArrayScript{"Prefabs/Background/BaseCloudArray", BaseCloudSingleScript,
+                                                 0.25f};
+inline constexpr CloudLayer TopCloudArrayScript{"Prefabs/Background/TopCloudArray", TopCloudSingleScript,
+                                                0.5f};
 
 /// One cloud: it grows in, drifts with its own wind and wraps round the screen until it is told to shrink
 /// away.
 class CloudSingleScript final : public engine::SpriteObject {
 public:
-    CloudSingleScript(const engine::Spawn& pSpawn, const CloudLayer& pLayer);
+    CloudSingleScript(const engine::Spawn& pSpawn, const CloudKind& pKind);
 
     int GetRandomCloudImage() const;
     void ActivateItem(float pXp, float pYp, int pImage);
@@ -36,7 +41,7 @@ public:
 private:
     void onFrame() override;
 
-    const CloudLayer& mLayer;
+    const CloudKind& mKind;
     float windSpeedX = 0;
     bool scalingOff = false;
 };

@@ -212,11 +212,17 @@ void DialogUpkeep::MaintainGDPR() {
 
 void DialogUpkeep::HandleReceivedMessageFromGDPRDialog(ConsentAnswer pAnswer) {
     mGDPR.close("HandleReceivedMessageFromGDPRDialog");
-    if (pAnswer.agree || pAnswer.deny) {
-        if (mHub.progress().storeConsent(pAnswer.agree)) mHub.adverts().InitVelmorAds();
+    if (pAnswer.agree) {
+        UserGDPRAgreePersonalisedAds();
+    } else if (pAnswer.deny) {
+        UserGDPRDenyPersonalisedAds();
     } else if (pAnswer.linkToPolicy) {
         LinkToWebsitePrivacyPolicy();
     }
+}
+
+void DialogUpkeep::applyConsent(bool pPersonalised) {
+    if (mHub.progress().storeConsent(pPersonalised)) mHub.adverts().InitVelmorAds();
 }
 
 // Links and texts

@@ -92,6 +92,9 @@ private:
     void MaintainGDPR();
     void HandleReceivedMessageFromGDPRDialog(ConsentAnswer pAnswer);
 
+    void UserGDPRAgreePersonalisedAds() { applyConsent(true); }
+    void UserGDPRDenyPersonalisedAds() { applyConsent(false); }
+    void applyConsent(bool pPersonalised);
     void fillResults(ResultsDialog& pDialog);
     const std::string& text(const char* pKey) const;
     std::string paragraphs(const std::vector<const char*>& pKeys) const;

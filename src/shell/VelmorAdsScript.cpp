@@ -9,7 +9,7 @@ namespace {
 namespace log = engine::log;
 using engine::AdvertResult;
 
-constexpr const char* INTERSTITIAL_PLACEMENT = "video";
+constexpr const char* interstitialPlacement = "video";
 constexpr float SECONDS_BETWEEN_POLLS = 0.25f;
 
 }  // namespace
@@ -28,7 +28,7 @@ void VelmorAdsScript::onFirstFrame() {
 void VelmorAdsScript::LoadInterstitial() {
     log::info("Loading Velmor Interstitial");
     startRoutine([this]() -> std::optional<float> {
-        if (!mService.isReady(INTERSTITIAL_PLACEMENT)) return SECONDS_BETWEEN_POLLS;
+        if (!mService.isReady(interstitialPlacement)) return SECONDS_BETWEEN_POLLS;
         log::info("Velmor Interstitial Loaded");
         mInterstitialIsLoaded = true;
         return std::nullopt;
@@ -37,7 +37,7 @@ void VelmorAdsScript::LoadInterstitial() {
 
 bool VelmorAdsScript::ShowInterstitial() {
     if (!mInterstitialIsLoaded || mInterstitialIsShowing) return false;
-    const engine::AdvertContent* content = mService.contentOf(INTERSTITIAL_PLACEMENT);
+    const engine::AdvertContent* content = mService.contentOf(interstitialPlacement);
     if (content == nullptr) return false;
 
     log::info("Velmor Interstitial Being Shown");

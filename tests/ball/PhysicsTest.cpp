@@ -51,7 +51,7 @@ protected:
 
     /// Drops the ball at full spin and measures from the frame of its first bounce to that of its second.
     Hop hop(BallKind pKind, float pFloorY, float pDrop) {
-        const float restY = pFloorY + BALL_TRAITS[pKind].diameter / 2;
+        const float restY = pFloorY + BALL_TRAITS[pKind].BALL_IMAGE_WIDTH_IN_SPRITE / 2;
         mBall.init({4.5f, restY + pDrop}, 1);
         while (mBall.state().speed.y <= 0) run(engine::FRAME_MILLIS, pKind, MAX_DEGREES_PER_SEC);
 

@@ -87,7 +87,7 @@ std::optional<int> Survey::spotLike(const Moment& pMoment) const {
 
 Moment Survey::asSpot(const Moment& pMoment) const {
     Moment spot{.ball = pMoment.ball, .kind = pMoment.kind, .clock = pMoment.clock, .waterLine = NO_WATER};
-    const float radius = BALL_TRAITS[spot.kind].diameter / 2;
+    const float radius = BALL_TRAITS[spot.kind].BALL_IMAGE_WIDTH_IN_SPRITE / 2;
     for (const float x : {spot.ball.centre.x - radius, spot.ball.centre.x + radius}) {
         for (const float y : {spot.ball.centre.y - radius, spot.ball.centre.y + radius}) {
             const auto [column, row] = mMap.wrapped({engine::floorToInt(x), engine::floorToInt(y)});
