@@ -8,7 +8,7 @@
 namespace solve {
 namespace {
 
-constexpr std::array BEAM_WIDTHS{32, 128, 512};
+constexpr std::array BEAM_WIDTHS{160, 640};
 /// Plays compete with those that have lasted about as long, so one that waits for a hazard is not lost.
 constexpr int FRAMES_PER_ROUND = 30;
 /// No cell may take more than this share of the beam.
