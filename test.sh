@@ -1,11 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the tests.
-set -euo pipefail
-cd "$(dirname "$0")"
-source scripts/packages.sh
+source "$(dirname "$0")/scripts/checks.sh"
 
-install_missing "${GAME_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 scripts/format.sh --check
-cmake --preset release ${CI:+-DTUMBRIX_WERROR=ON}
-cmake --build --preset release
+scripts/check-floors.sh
+build release
 ctest --preset release -j "$(nproc)"

@@ -23,7 +23,7 @@ constexpr float LOCATOR_SCALE_AT_ENDS = 1.125f;
 }  // namespace
 
 InGameUIArrayScript::InGameUIArrayScript(const engine::Spawn& pSpawn) : Object(pSpawn) {
-    for (int type = 0; type < MAX; ++type) {
+    for (int type = 0; type < InGameUIItemScript::MAX; ++type) {
         mParts[type] = &scene().create<InGameUIItemScript>("Prefabs/InGamePrefabs/InGameUIItem",
                                                            static_cast<InGameUIItemScript::ITEM_TYPES>(type));
     }
