@@ -37,11 +37,8 @@ void InGameUIArrayScript::ResetAllToPassive() {
 }
 
 void InGameUIArrayScript::StartAppearing() {
-    // The two halves of the slider, eight units at scale 1, fill the playfield but for half a unit.
-    locatorRenderScaleAdjust = (2 * screen().getVisibleScreenRightXDistFromCentre() - 0.5f) * 0.125f;
-    log::info("UI Scale adjust = {}", locatorRenderScaleAdjust);
-    for (InGameUIItemScript* part : mParts)
-        part->StartAppearing(SECONDS_TO_COME_OR_GO, locatorRenderScaleAdjust);
+    log::info("UI Scale adjust = {}", InGameUIItemScript::layoutFactor());
+    for (InGameUIItemScript* part : mParts) part->StartAppearing(SECONDS_TO_COME_OR_GO);
 }
 
 void InGameUIArrayScript::StartDisappearing() {
@@ -90,6 +87,7 @@ bool InGameUIArrayScript::handleInteraction(Vec2 pPoint) {
 }
 
 void InGameUIArrayScript::placeLocator(bool pPressed) {
+    const float locatorRenderScaleAdjust = InGameUIItemScript::layoutFactor();
     const float x = mSlider.locatorXp();
     const float outward =
         Accelerator::AccelerateLinearValue(std::abs(x) / screen().getVisibleScreenRightXDistFromCentre());

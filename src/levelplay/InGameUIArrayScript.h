@@ -35,7 +35,6 @@ private:
     void placeLocator(bool pPressed);
 
     Slider mSlider;
-    float locatorRenderScaleAdjust = 1;
     bool firstTouchDetected = false;
     bool firstTouchWasOnQuit = false;
 };

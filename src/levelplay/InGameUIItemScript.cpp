@@ -50,16 +50,24 @@ void InGameUIItemScript::ResetInGameUIItemToPassive() {
     setActive(false);
 }
 
-void InGameUIItemScript::StartAppearing(float pTimeToAppearFor, float pLayout) {
-    PosePair poses = ON_DATA[itemType].poses;
-    poses.shown.scale *= pLayout;
+float InGameUIItemScript::layoutFactor() {
+    return (2 * screen().getVisibleScreenRightXDistFromCentre() - 0.5f) / (2 * SLIDER_HALF_WIDTH);
+}
+
+Pose InGameUIItemScript::shownPose() const {
+    const float layout = layoutFactor();
+    Pose shown = ON_DATA[itemType].poses.shown;
+    shown.scale *= layout;
     if (isSliderHalf()) {
-        poses.shown.position = {
-            (itemType == SLIDERBAR_LEFT ? -SLIDER_HALF_WIDTH : SLIDER_HALF_WIDTH) / 2 * pLayout,
-            screen().getPhysicalScreenBottomYDistFromCentre() + 1 + pLayout * SLIDER_HEIGHT / 2};
+        shown.position = {shown.position.x * layout,
+                          screen().getPhysicalScreenBottomYDistFromCentre() + 1 + layout * SLIDER_HEIGHT / 2};
     }
+    return shown;
+}
+
+void InGameUIItemScript::StartAppearing(float pTimeToAppearFor) {
     engine::log::info("Appear UI Item");
-    startAppearing(poses, pTimeToAppearFor);
+    startAppearing({ON_DATA[itemType].poses.hidden, shownPose()}, pTimeToAppearFor);
 }
 
 bool InGameUIItemScript::isHitBy(Vec2 pPoint) const {
@@ -85,6 +93,7 @@ void InGameUIItemScript::SetPortalPos(Vec2 pPosition) {
 }
 
 void InGameUIItemScript::onFrame() {
+    setShownPose(shownPose());  // The window may have been resized.
     advance();
     if (itemType != QUIT && !isSliderHalf()) return;
     const Pose drawn = pressAdjustedPose();

@@ -21,8 +21,10 @@ public:
     InGameUIItemScript(const engine::Spawn& pSpawn, ITEM_TYPES pType);
 
     void ResetInGameUIItemToPassive();
-    /// `pLayout` scales the item to the width of the playfield.
-    void StartAppearing(float pTimeToAppearFor, float pLayout);
+    void StartAppearing(float pTimeToAppearFor);
+
+    /// The scale of the controls: that at which the slider fills the playfield but for half a unit.
+    static float layoutFactor();
 
     bool IsStandardPressAllowed() const {
         return IsFullyOnScreen() && itemType != SLIDER_LOCATOR && itemType != EXIT_SPINNER;
@@ -36,6 +38,7 @@ public:
 
 private:
     void onFrame() override;
+    Pose shownPose() const;
     bool isSliderHalf() const { return itemType == SLIDERBAR_LEFT || itemType == SLIDERBAR_RIGHT; }
 
     ITEM_TYPES itemType;

@@ -12,12 +12,8 @@ template <typename Piece, std::size_t COUNT>
 class IntroContainer : public engine::Object, public LifeCycleGroup<Piece, COUNT> {
 public:
     void StartAppearing() {
-        constexpr float WIDEST = 8;
-        const float width = std::min(2 * screen().getVisibleScreenRightXDistFromCentre() - 2, WIDEST);
-        for (Piece* piece : this->mParts) {
-            piece->ReceiveAdjustFactor(width / mNaturalWidth);
-            piece->StartAppearing(SECONDS_TO_COME_OR_GO);
-        }
+        fitToScreen();
+        for (Piece* piece : this->mParts) piece->StartAppearing(SECONDS_TO_COME_OR_GO);
         engine::log::info("Activated {}", mName);
     }
 
@@ -42,6 +38,15 @@ protected:
 
 private:
     static constexpr float SECONDS_TO_COME_OR_GO = 1;
+
+    /// Every frame, or a resized window could leave the buttons out of reach.
+    void onAfterFrame() final { fitToScreen(); }
+
+    void fitToScreen() {
+        constexpr float WIDEST = 8;
+        const float width = std::min(2 * screen().getVisibleScreenRightXDistFromCentre() - 2, WIDEST);
+        for (Piece* piece : this->mParts) piece->ReceiveAdjustFactor(width / mNaturalWidth);
+    }
 
     const char* mName;
     float mNaturalWidth;

@@ -18,6 +18,11 @@ void AnimatedPiece::startAppearing(const PosePair& pPoses, float pTimeToAppearFo
     SetTransform(pose());
 }
 
+void AnimatedPiece::setShownPose(const Pose& pShown) {
+    if (IsAppearing()) mTarget = pShown;
+    if (IsFullyOnScreen()) mFrom = pShown;
+}
+
 void AnimatedPiece::StartDisappearing(float pTimeToDisappearFor) {
     mStage = Stage::DISAPPEARING;
     setActive(true);

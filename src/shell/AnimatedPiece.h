@@ -33,6 +33,9 @@ public:
 protected:
     void startAppearing(const PosePair& pPoses, float pTimeToAppearFor);
 
+    /// Moves the pose that the piece is appearing to, or stands in.
+    void setShownPose(const Pose& pShown);
+
     /// One frame of the tween, moving the life cycle on at its end. Answers whether it has just ended.
     bool advanceTween();
     /// Follows a tween that has just ended with another as long, keeping the time left over.

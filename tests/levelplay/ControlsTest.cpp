@@ -49,6 +49,13 @@ TEST_F(Controls, ThePortalsSitOnTheirCellsAndTheEntranceGoesAtTheLaunch) {
     EXPECT_EQ(positionOf(InGameUIItemScript::ENTRANCE_SPINNER), InGameUIArrayScript::PARKED);
 }
 
+TEST_F(Controls, TheSliderIsRefittedWhenTheWindowIsResized) {
+    EXPECT_EQ(positionOf(InGameUIItemScript::SLIDERBAR_RIGHT), (Vec2{2.375f, -5.109375f}));
+    mGame.resize({1080, 1920});
+    mGame.wait(2);
+    EXPECT_NEAR(positionOf(InGameUIItemScript::SLIDERBAR_RIGHT).x, 1.84375f, 1e-5f);
+}
+
 TEST_F(Controls, APositiveRateTurnsTheBallClockwiseAndSendsItRight) {
     mGame.touch({2.5f, -5});
     mGame.wait(11);

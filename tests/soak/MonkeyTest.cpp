@@ -32,10 +32,11 @@ public:
 
     void play(int pFrames) {
         mRestlessness = mRandom.between(0.01f, 0.4f);
+        mMayLeave = chance(0.4f);
         for (int frame = 0; frame < pFrames; ++frame) {
             if (chance(mRestlessness)) moveFinger();
             if (chance(0.001f)) resize();
-            chance(mRestlessness / 100) && isBackKeySafe() ? mGame.back() : mGame.wait(1);
+            mMayLeave&& chance(mRestlessness / 100) && isBackKeySafe() ? mGame.back() : mGame.wait(1);
             if (chance(0.02f)) look();
         }
     }
@@ -51,7 +52,8 @@ private:
 
     void moveFinger() {
         const engine::Pointer::Id finger = mRandom.below(FINGERS) + engine::Pointer::MOUSE;
-        if (chance(0.6f)) mGame.touch({mRandom.between(-5.5f, 5.5f), mRandom.between(-7.5f, 7.5f)}, finger);
+        if (chance(0.6f))
+            mGame.touch({mRandom.between(-5.5f, 5.5f), mRandom.between(-7.5f, mMayLeave ? 7.5f : 3)}, finger);
         if (chance(0.7f)) mGame.release(finger);
     }
 
@@ -71,6 +73,8 @@ private:
     Driver& mGame;
     engine::Random mRandom;
     float mRestlessness = 0;
+    /// Otherwise it keeps off the quit button and the back key, so that plays run to their end.
+    bool mMayLeave = true;
     engine::DrawList mPicture;
 };
 
