@@ -1,7 +1,9 @@
+#include <cstdlib>
 #include <random>
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "engine/Log.h"
 #include "engine/desktop/DesktopSystem.h"
 #include "engine/desktop/MainLoop.h"
 #include "engine/desktop/OpenAlAudio.h"
@@ -29,11 +31,14 @@ void play(const CommandLine& pOptions, bool pFullScreen) {
 }  // namespace
 }  // namespace tumbrix
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     tumbrix::CommandLine options(tumbrix::PROGRAM,
                                  "Spin a bouncing ball to the top, ahead of the rising water.");
     bool fullScreen = false;
     options.add_flag("--fullscreen", fullScreen, "Fill the screen, if it is upright");
     options.set_version_flag("--version", "Tumbrix " TUMBRIX_VERSION);
     return options.run(argc, argv, [&] { tumbrix::play(options, fullScreen); });
+} catch (const std::exception& failure) {
+    engine::log::error("{}", failure.what());
+    return EXIT_FAILURE;
 }

@@ -98,6 +98,7 @@ Path Path::blob(const std::vector<Vec2>& pPoints) { return spline(pPoints, true)
 
 Path Path::star(int pTips, float pOuterRadius, float pInnerRadius, float pRounding) {
     std::vector<Vec2> corners;
+    corners.reserve(2 * pTips);
     for (int i = 0; i < 2 * pTips; ++i) {
         corners.push_back(polar(i % 2 == 0 ? pOuterRadius : pInnerRadius, 180.f * i / pTips - 90));
     }

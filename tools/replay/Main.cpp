@@ -1,8 +1,10 @@
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
 #include "app/CommandLine.h"
 #include "engine/Files.h"
+#include "engine/Log.h"
 #include "replay/Driver.h"
 #include "replay/Script.h"
 #include "shell/GameAreas.h"
@@ -42,7 +44,7 @@ void runWithTrace(const Script& pScript, DriverOptions pOptions, const std::stri
 }  // namespace
 }  // namespace tumbrix
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     using namespace tumbrix;
 
     std::cout << std::unitbuf;  // Or an error would overtake the log.
@@ -73,4 +75,7 @@ int main(int argc, char** argv) {
         const Script script(engine::readFile(scriptFile), scriptFile);
         traceFile ? runWithTrace(script, driver, *traceFile) : run(script, driver);
     });
+} catch (const std::exception& failure) {
+    engine::log::error("{}", failure.what());
+    return EXIT_FAILURE;
 }

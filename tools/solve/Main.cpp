@@ -5,7 +5,7 @@
 #include "solve/Commands.h"
 #include "solve/RealGame.h"
 
-int main(int pArgumentCount, char** pArguments) {
+int main(int pArgumentCount, char** pArguments) try {
     solve::Options options{BAKED_RESOURCES_DIR, ROUTES_DIR};
     std::vector<int> levels;
     bool checks = false;
@@ -41,4 +41,7 @@ int main(int pArgumentCount, char** pArguments) {
         std::fflush(stdout);
     }
     return allPass ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& failure) {
+    fmt::print(stderr, "Error: {}\n", failure.what());
+    return EXIT_FAILURE;
 }

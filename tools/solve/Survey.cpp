@@ -44,6 +44,7 @@ Trial tryHop(Simulator& pSimulator, Moment pFrom, float pRate, Collapsers pThrou
 std::vector<Trial> tryEverything(Simulator& pSimulator, const Moment& pFrom) {
     const auto& rates = pSimulator.course().launch.rates;
     std::vector<Trial> trials;
+    trials.reserve(rates.size());
     for (const float rate : rates) trials.push_back(tryHop(pSimulator, pFrom, rate, {}));
     for (int position = 0; position < POSITIONS; ++position) {
         Trial trial = trials[position];
