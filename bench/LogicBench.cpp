@@ -1,0 +1,70 @@
+// What a frame of game logic costs while the ball is in play: no picture is drawn.
+//
+// A full map of 27 x 300 cells is compared with a small one that just fills the view, both as densely set
+// with ground and hazards. A frame should cost the same on both: the game looks only at what is in view.
+
+#include <benchmark/benchmark.h>
+
+#include "engine/Log.h"
+#include "support/Playground.h"
+
+namespace tumbrix {
+namespace {
+
+/// Ground and every animated hazard that leaves a ball alone, one kind a row, six rows over.
+TileRef denseCell(int pColumn, int pRow) {
+    switch (pRow % 6) {
+        case 0: return pColumn % 4 == 3 ? tile::EMPTY_TILE : tile::GRASS_FLAT_MID;
+        case 1: return pColumn % 4 == 0 ? tile::SPRING_UP_COMPRESSED : tile::EMPTY_TILE;
+        case 2: return pColumn % 3 == 0 ? tile::BUBBLES_00 : tile::EMPTY_TILE;
+        case 3: return pColumn % 3 == 1 ? tile::WATERFALL_1PART_ANIM00 : tile::EMPTY_TILE;
+        case 4: return pColumn % 2 == 0 ? tile::ELECTRIC_ARC_H1_FD : tile::EMPTY_TILE;
+        default:
+            if (pColumn % 5 == 0) return tile::STAR_RED;
+            return pColumn % 5 == 2 ? tile::COLLAPSER_STAGE_0 : tile::EMPTY_TILE;
+    }
+}
+
+/// Dense cells everywhere but for a grass floor in `pFloor`, and seven clear rows over it for the ball.
+TestLevel denseLevel(int pColumns, int pRows, int pFloor) {
+    TestLevel level(pColumns, pRows);
+    for (int row = 0; row < pRows; ++row) {
+        for (int column = 0; column < pColumns; ++column) {
+            const bool clear = row > pFloor && row <= pFloor + 7;
+            level.put({column, row}, clear ? tile::EMPTY_TILE : denseCell(column, row));
+        }
+    }
+    level.time(TILE_ELECTRIC_ARC_H, {500, 500, 0}).time(TILE_SPRING_UP, {100, 50, 100, 50});
+    return level.fillRow(pFloor, tile::GRASS_FLAT_MID).entry({4, pFloor + 2}).exit({0, pRows - 1});
+}
+
+/// Steps the game one frame at a time, with the slider moved now and then as a player would.
+void playFrames(benchmark::State& pState, const TestLevel& pLevel) {
+    const engine::log::ScopedSink quiet({});
+    Playground world;
+    Driver& game = world.startOn(pLevel);
+    world.audio.started.reserve(100000);
+    game.touch({3, -5});
+    game.wait(300);
+
+    int frame = 0;
+    for (auto _ : pState) {
+        if (frame % 50 == 0) game.release();
+        if (frame % 50 == 20) game.touch({static_cast<float>(frame % 9) - 4, -5});
+        game.wait(1);
+        ++frame;
+    }
+    if (!game.levelPlay().GetGameBall().isMode_INPLAY()) pState.SkipWithError("the ball left play");
+}
+
+void FullMap(benchmark::State& pState) { playFrames(pState, denseLevel(27, 300, 250)); }
+void SmallMap(benchmark::State& pState) { playFrames(pState, denseLevel(11, 40, 25)); }
+
+// Enough frames to be steady, and few enough that the water stays below the ball.
+BENCHMARK(FullMap)->Iterations(10000)->Repetitions(5)->ReportAggregatesOnly()->Unit(benchmark::kMicrosecond);
+BENCHMARK(SmallMap)->Iterations(10000)->Repetitions(5)->ReportAggregatesOnly()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace tumbrix
+
+BENCHMARK_MAIN();
