@@ -1,8 +1,10 @@
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <map>
-#include <regex>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "art/Bitmap.h"
 #include "engine/Resources.h"
@@ -10,28 +12,42 @@
 namespace art {
 namespace {
 
-/// The picture names anywhere in the templates, with ranges written out. Their sheet's name starts with a
-/// small letter, unlike every other resource path.
+/// Every string in a template that is a picture's name, "sheet/name", with ranges such as "meadow/{1..145}"
+/// written out. A sheet's name starts with a small letter, unlike every other resource path.
+void collectPictureNames(const nlohmann::json& pValue, std::vector<std::string>& pNames) {
+    if (pValue.is_structured()) {
+        for (const nlohmann::json& inner : pValue) collectPictureNames(inner, pNames);
+        return;
+    }
+    if (!pValue.is_string()) return;
+    const std::string& name = pValue.get_ref<const std::string&>();
+    const auto isNameCharacter = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '{' || c == '}' || c == '.';
+    };
+    const std::size_t slash = name.find('/');
+    if (name.empty() || !std::islower(static_cast<unsigned char>(name[0])) || slash == std::string::npos ||
+        slash + 1 == name.size() || std::count(name.begin(), name.end(), '/') != 1 ||
+        !std::all_of(name.begin(), name.end(), [&](char c) { return c == '/' || isNameCharacter(c); }))
+        return;
+
+    const std::size_t open = name.find('{');
+    const std::size_t dots = name.find("..");
+    const std::size_t close = name.find('}');
+    if (open == std::string::npos || dots == std::string::npos || close == std::string::npos) {
+        pNames.push_back(name);
+        return;
+    }
+    const int first = std::stoi(name.substr(open + 1, dots - open - 1));
+    const int last = std::stoi(name.substr(dots + 2, close - dots - 2));
+    for (int i = first; i <= last; ++i)
+        pNames.push_back(name.substr(0, open) + std::to_string(i) + name.substr(close + 1));
+}
+
 std::vector<std::string> namesInTemplates() {
-    const std::regex quotedName(R"re("([a-z][\w{}.]*/[\w{}.]+)")re");
-    const std::regex range(R"((.*)\{(\d+)\.\.(\d+)\}(.*))");
     std::vector<std::string> names;
     for (const auto& file : std::filesystem::directory_iterator(TEST_ASSETS_DIR "/templates")) {
         std::ifstream stream(file.path());
-        for (std::string line; std::getline(stream, line);) {
-            for (std::sregex_iterator found(line.begin(), line.end(), quotedName), end; found != end;
-                 ++found) {
-                const std::string name = found->str(1);
-                std::smatch parts;
-                if (!std::regex_match(name, parts, range)) {
-                    names.push_back(name);
-                    continue;
-                }
-                for (int i = std::stoi(parts[2]); i <= std::stoi(parts[3]); ++i) {
-                    names.push_back(parts.str(1) + std::to_string(i) + parts.str(4));
-                }
-            }
-        }
+        collectPictureNames(nlohmann::json::parse(stream), names);
     }
     return names;
 }
