@@ -1,15 +1,47 @@
-// What a frame of game logic costs while the ball is in play: no picture is drawn.
+// What a frame of game logic costs while the ball is in play, and what it allocates: no picture is drawn.
 //
 // A full map of 27 x 300 cells is compared with a small one that just fills the view, both as densely set
 // with ground and hazards. A frame should cost the same on both: the game looks only at what is in view.
+// Then each of the game's own levels that has a route is played by it; the busiest sets the bar.
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
 
 #include <benchmark/benchmark.h>
 
+#include "RoutePlay.h"
 #include "engine/Log.h"
+#include "solve/RealGame.h"
 #include "support/Playground.h"
+
+namespace {
+
+std::size_t gAllocations = 0;
+
+}  // namespace
+
+[[gnu::noinline]] void* operator new(std::size_t pSize) {
+    ++gAllocations;
+    if (void* memory = std::malloc(pSize)) return memory;
+    throw std::bad_alloc();
+}
+void* operator new(std::size_t pSize, const std::nothrow_t& /*pTag*/) noexcept {
+    ++gAllocations;
+    return std::malloc(pSize);
+}
+[[gnu::noinline]] void operator delete(void* pMemory) noexcept { std::free(pMemory); }
+[[gnu::noinline]] void operator delete(void* pMemory, std::size_t /*pSize*/) noexcept { std::free(pMemory); }
 
 namespace tumbrix {
 namespace {
+
+const std::filesystem::path ROUTES = std::filesystem::path(ASSETS_DIR) / "levels";
+
+/// Allocations a frame, over the frames timed.
+benchmark::Counter allocationsPerFrame(std::size_t pAllocations) {
+    return benchmark::Counter(static_cast<double>(pAllocations), benchmark::Counter::kAvgIterations);
+}
 
 /// Ground and every animated hazard that leaves a ball alone, one kind a row, six rows over.
 TileRef denseCell(int pColumn, int pRow) {
@@ -48,12 +80,14 @@ void playFrames(benchmark::State& pState, const TestLevel& pLevel) {
     game.wait(300);
 
     int frame = 0;
+    const std::size_t before = gAllocations;
     for (auto _ : pState) {
         if (frame % 50 == 0) game.release();
         if (frame % 50 == 20) game.touch({static_cast<float>(frame % 9) - 4, -5});
         game.wait(1);
         ++frame;
     }
+    pState.counters["allocations"] = allocationsPerFrame(gAllocations - before);
     if (!game.levelPlay().GetGameBall().isMode_INPLAY()) pState.SkipWithError("the ball left play");
 }
 
@@ -64,7 +98,59 @@ void SmallMap(benchmark::State& pState) { playFrames(pState, denseLevel(11, 40, 
 BENCHMARK(FullMap)->Iterations(10000)->Repetitions(5)->ReportAggregatesOnly()->Unit(benchmark::kMicrosecond);
 BENCHMARK(SmallMap)->Iterations(10000)->Repetitions(5)->ReportAggregatesOnly()->Unit(benchmark::kMicrosecond);
 
+/// The level played by its route, one frame an iteration. Only frames with the ball in play are timed: when
+/// it leaves play, the level starts again untimed.
+void RoutedLevel(benchmark::State& pState, int pLevel) {
+    const Script route = solve::readRoute(ROUTES, pLevel);
+    std::unique_ptr<Driver> game;
+    std::optional<RoutePlay> play;
+    const auto isInPlay = [&] { return game->levelPlay().GetGameBall().isMode_INPLAY(); };
+    const auto startPlay = [&] {
+        play.reset();
+        game.reset();  // There is one game at a time.
+        game = std::make_unique<Driver>(DriverOptions{.resources = TEST_RESOURCES_DIR, .level = pLevel});
+        play.emplace(*game, route);
+        while (!isInPlay()) {
+            if (!play->step())
+                throw engine::Error("the route of level {} never puts the ball in play", pLevel);
+        }
+    };
+
+    startPlay();
+    // The driver keeps every log line, which allocates: frames that log something are counted apart.
+    std::size_t quietAllocations = 0;
+    std::size_t loggingFrames = 0;
+    for (auto _ : pState) {
+        const std::size_t allocationsBefore = gAllocations;
+        const std::size_t linesBefore = game->log().size();
+        play->step();
+        if (game->log().size() == linesBefore)
+            quietAllocations += gAllocations - allocationsBefore;
+        else
+            ++loggingFrames;
+        if (!isInPlay()) {
+            pState.PauseTiming();
+            startPlay();
+            pState.ResumeTiming();
+        }
+    }
+    pState.counters["allocations"] = allocationsPerFrame(quietAllocations);
+    pState.counters["logging"] = allocationsPerFrame(loggingFrames);
+}
+
 }  // namespace
 }  // namespace tumbrix
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    for (int level = tumbrix::FIRST_LEVEL; level <= tumbrix::LAST_LEVEL; ++level) {
+        if (!exists(solve::routeFile(tumbrix::ROUTES, level))) continue;
+        benchmark::RegisterBenchmark(fmt::format("Level/{:02}", level).c_str(), tumbrix::RoutedLevel, level)
+            ->Iterations(3000)
+            ->Repetitions(5)
+            ->ReportAggregatesOnly()
+            ->Unit(benchmark::kMicrosecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}

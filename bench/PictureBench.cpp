@@ -1,0 +1,136 @@
+// What the game's window costs next to a bare SDL program that draws a sky and 140 tiles in a window of the
+// same size, all on a virtual desktop of its own, in one run:
+//
+//  - a drawn frame, and the game's draw calls in play, from bare_window and windowed_play;
+//  - the time from starting a program to its first picture, from bare_window and the game itself;
+//  - peak memory, of bare_window and of windowed_play over all the levels that have routes;
+//  - the longest frame around a level's load and a dialog's opening, from windowed_play.
+//
+// Each program runs a few times and the medians are reported, with the targets that they are held to.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/TemporaryFolder.h"
+#include "support/VirtualDesktop.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using support::Process;
+
+constexpr engine::PixelSize WINDOW{700, 980};
+constexpr int STARTS = 5;
+constexpr int CAMPAIGNS = 3;
+const std::string SIZE = fmt::format("{}x{}", WINDOW.width, WINDOW.height);
+const std::string PICTURES = TEST_RESOURCES_DIR "/Pictures/";
+
+double median(std::vector<double> pValues) {
+    std::ranges::sort(pValues);
+    return pValues[pValues.size() / 2];
+}
+
+/// The number after "LABEL: " in a program's output.
+double figure(const Process& pProgram, const std::string& pLabel) {
+    const std::size_t at = pProgram.output().find(pLabel + ": ");
+    if (at == std::string::npos) throw engine::Error("no \"{}\" in:\n{}", pLabel, pProgram.output());
+    return std::stod(pProgram.output().substr(at + pLabel.size() + 2));
+}
+
+/// Starts a program with no sound card and answers how long it takes to show its first picture, in ms.
+double timeToFirstPicture(std::optional<Process>& pProgram, Process::Command pCommand) {
+    pCommand.insert(pCommand.begin(), {"env", "ALSOFT_DRIVERS=null"});
+    const Clock::time_point start = Clock::now();
+    pProgram.emplace(pCommand).awaitLine("First picture shown");
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+std::string loadAverage() {
+    std::string average;
+    std::getline(std::ifstream("/proc/loadavg"), average);
+    return average.substr(0, average.find(' ', average.find(' ', average.find(' ') + 1) + 1));
+}
+
+struct Row {
+    const char* measure;
+    std::string bare;
+    std::string game;
+    std::string outcome;
+    std::string target;
+    bool isMet;
+};
+
+}  // namespace
+
+int main() try {
+    const std::string loadBefore = loadAverage();
+    support::VirtualDesktop desktop({1280, 1024});
+
+    std::vector<double> bareStarts, bareFrames, bareKilobytes;
+    std::vector<double> gameStarts;
+    for (int run = 0; run < STARTS; ++run) {
+        std::optional<Process> bare;
+        bareStarts.push_back(timeToFirstPicture(
+            bare, {BARE_PROGRAM, SIZE, PICTURES + "sky0.png", PICTURES + "meadow.png", "600"}));
+        if (bare->finish() != 0) throw engine::Error("bare_window failed:\n{}", bare->output());
+        bareFrames.push_back(figure(*bare, "Median frame"));
+        bareKilobytes.push_back(static_cast<double>(bare->peakKilobytes()));
+
+        std::optional<Process> game;
+        const engine::TemporaryFolder data;
+        gameStarts.push_back(timeToFirstPicture(game, {GAME_PROGRAM, "--size", SIZE, "--resources",
+                                                       TEST_RESOURCES_DIR, "--data-dir", data.path()}));
+    }
+
+    std::vector<double> draws, medianCalls, mostCalls, loads, dialogs, kilobytes;
+    for (int run = 0; run < CAMPAIGNS; ++run) {
+        Process play({"env", "ALSOFT_DRIVERS=null", PLAY_PROGRAM, SIZE});
+        if (play.finish() != 0) throw engine::Error("windowed_play failed:\n{}", play.output());
+        draws.push_back(figure(play, "Median draw in play"));
+        medianCalls.push_back(figure(play, "Median draw calls in play"));
+        mostCalls.push_back(figure(play, "Most draw calls in play"));
+        loads.push_back(figure(play, "Longest frame loading a level"));
+        dialogs.push_back(figure(play, "Longest frame opening a dialog"));
+        kilobytes.push_back(static_cast<double>(play.peakKilobytes()));
+    }
+
+    const double bareFrame = median(bareFrames);
+    const double gameFrame = median(draws);
+    const double bareStart = median(bareStarts);
+    const double gameStart = median(gameStarts);
+    const double bareMegabytes = median(bareKilobytes) / 1024;
+    const double gameMegabytes = median(kilobytes) / 1024;
+    const double load = median(loads);
+    const double dialog = median(dialogs);
+    const double calls = std::ranges::max(mostCalls);
+    const std::vector<Row> rows{
+        {"drawn frame (us)", fmt::format("{:.0f}", bareFrame), fmt::format("{:.0f}", gameFrame),
+         fmt::format("x{:.2f}", gameFrame / bareFrame), "at most x1.5", gameFrame <= 1.5 * bareFrame},
+        {"draw calls a frame in play", "", fmt::format("{:.0f} most", calls),
+         fmt::format("{:.0f} median", median(medianCalls)), "at most 16", calls <= 16},
+        {"first picture (ms)", fmt::format("{:.0f}", bareStart), fmt::format("{:.0f}", gameStart),
+         fmt::format("x{:.2f}", gameStart / bareStart), "at most x2", gameStart <= 2 * bareStart},
+        {"peak memory (MB)", fmt::format("{:.0f}", bareMegabytes), fmt::format("{:.0f}", gameMegabytes),
+         fmt::format("+{:.0f}", gameMegabytes - bareMegabytes), "at most +80",
+         gameMegabytes - bareMegabytes <= 80},
+        {"longest frame, level load (ms)", "", fmt::format("{:.1f}", load), "", "at most 100", load <= 100},
+        {"longest frame, dialog (ms)", "", fmt::format("{:.1f}", dialog), "", "at most 100", dialog <= 100},
+    };
+
+    fmt::print(
+        "\nA {} window on a virtual desktop; medians of {} starts and {} campaigns; load average {} "
+        "before, {} after.\n\n",
+        SIZE, STARTS, CAMPAIGNS, loadBefore, loadAverage());
+    fmt::print("{:<32}{:>10}{:>12}{:>14}   {:<14}\n", "", "bare SDL", "game", "", "target");
+    for (const Row& row : rows) {
+        fmt::print("{:<32}{:>10}{:>12}{:>14}   {:<14}{}\n", row.measure, row.bare, row.game, row.outcome,
+                   row.target, row.isMet ? "met" : "NOT MET");
+    }
+} catch (const std::exception& failure) {
+    std::fprintf(stderr, "Error: %s\n", failure.what());
+    return EXIT_FAILURE;
+}
