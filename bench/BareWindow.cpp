@@ -4,7 +4,8 @@
 //
 //     bare_window WIDTHxHEIGHT SKY.png TILES.png FRAMES
 //
-// Says "First picture shown" once the first frame is presented, then the median time to draw and present one.
+// Says "First picture shown" once the first frame is presented, then the median time to draw and present one,
+// and the most memory that it has held.
 
 #include <algorithm>
 #include <chrono>
@@ -48,6 +49,16 @@ SDL_Texture* load(SDL_Renderer* pRenderer, const char* pFile, SDL_BlendMode pBle
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(texture, pBlending);
     return texture;
+}
+
+long peakKilobytes() {
+    long kilobytes = 0;
+    if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status) != nullptr) std::sscanf(line, "VmHWM: %ld", &kilobytes);
+        std::fclose(status);
+    }
+    return kilobytes;
 }
 
 void draw(SDL_Renderer* pRenderer, SDL_Texture* pSky, SDL_Texture* pTiles, int pWidth, int pHeight) {
@@ -103,6 +114,7 @@ int main(int argc, char** argv) {
     }
     std::ranges::nth_element(micros, micros.begin() + frames / 2);
     std::printf("Median frame: %.1f us\n", micros.empty() ? 0 : micros[frames / 2]);
+    std::printf("Peak memory: %ld kB\n", peakKilobytes());
 
     SDL_DestroyTexture(tiles);
     SDL_DestroyTexture(sky);

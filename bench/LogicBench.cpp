@@ -38,10 +38,32 @@ namespace {
 
 const std::filesystem::path ROUTES = std::filesystem::path(ASSETS_DIR) / "levels";
 
-/// Allocations a frame, over the frames timed.
-benchmark::Counter allocationsPerFrame(std::size_t pAllocations) {
-    return benchmark::Counter(static_cast<double>(pAllocations), benchmark::Counter::kAvgIterations);
-}
+/// What the frames timed allocate. The driver keeps every log line, which allocates, so the frames that log
+/// something are counted apart.
+class Allocations {
+public:
+    template <typename RunFrame>
+    void count(const Driver& pGame, RunFrame pRunFrame) {
+        const std::size_t before = gAllocations;
+        const std::size_t lines = pGame.log().size();
+        pRunFrame();
+        if (pGame.log().size() == lines)
+            mQuiet += gAllocations - before;
+        else
+            ++mLoggingFrames;
+    }
+
+    /// Allocations a frame in the frames that log nothing, and the share of frames that log something.
+    void report(benchmark::State& pState) const {
+        constexpr auto PER_FRAME = benchmark::Counter::kAvgIterations;
+        pState.counters["allocations"] = benchmark::Counter(static_cast<double>(mQuiet), PER_FRAME);
+        pState.counters["logging"] = benchmark::Counter(static_cast<double>(mLoggingFrames), PER_FRAME);
+    }
+
+private:
+    std::size_t mQuiet = 0;
+    std::size_t mLoggingFrames = 0;
+};
 
 /// Ground and every animated hazard that leaves a ball alone, one kind a row, six rows over.
 TileRef denseCell(int pColumn, int pRow) {
@@ -80,14 +102,14 @@ void playFrames(benchmark::State& pState, const TestLevel& pLevel) {
     game.wait(300);
 
     int frame = 0;
-    const std::size_t before = gAllocations;
+    Allocations allocations;
     for (auto _ : pState) {
         if (frame % 50 == 0) game.release();
         if (frame % 50 == 20) game.touch({static_cast<float>(frame % 9) - 4, -5});
-        game.wait(1);
+        allocations.count(game, [&] { game.wait(1); });
         ++frame;
     }
-    pState.counters["allocations"] = allocationsPerFrame(gAllocations - before);
+    allocations.report(pState);
     if (!game.levelPlay().GetGameBall().isMode_INPLAY()) pState.SkipWithError("the ball left play");
 }
 
@@ -117,25 +139,16 @@ void RoutedLevel(benchmark::State& pState, int pLevel) {
     };
 
     startPlay();
-    // The driver keeps every log line, which allocates: frames that log something are counted apart.
-    std::size_t quietAllocations = 0;
-    std::size_t loggingFrames = 0;
+    Allocations allocations;
     for (auto _ : pState) {
-        const std::size_t allocationsBefore = gAllocations;
-        const std::size_t linesBefore = game->log().size();
-        play->step();
-        if (game->log().size() == linesBefore)
-            quietAllocations += gAllocations - allocationsBefore;
-        else
-            ++loggingFrames;
+        allocations.count(*game, [&] { play->step(); });
         if (!isInPlay()) {
             pState.PauseTiming();
             startPlay();
             pState.ResumeTiming();
         }
     }
-    pState.counters["allocations"] = allocationsPerFrame(quietAllocations);
-    pState.counters["logging"] = allocationsPerFrame(loggingFrames);
+    allocations.report(pState);
 }
 
 }  // namespace

@@ -70,32 +70,35 @@ int main() try {
     const std::string loadBefore = loadAverage();
     support::VirtualDesktop desktop({1280, 1024});
 
-    std::vector<double> bareStarts, bareFrames, bareKilobytes;
-    std::vector<double> gameStarts;
-    for (int run = 0; run < STARTS; ++run) {
+    // Turn about, so that a change in the machine's load falls on both.
+    std::vector<double> bareStarts, bareFrames, bareKilobytes, gameStarts;
+    std::vector<double> draws, medianCalls, mostCalls, loads, dialogs, kilobytes;
+    for (int run = 0; run < std::max(STARTS, CAMPAIGNS); ++run) {
         std::optional<Process> bare;
         bareStarts.push_back(timeToFirstPicture(
             bare, {BARE_PROGRAM, SIZE, PICTURES + "sky0.png", PICTURES + "meadow.png", "600"}));
         if (bare->finish() != 0) throw engine::Error("bare_window failed:\n{}", bare->output());
         bareFrames.push_back(figure(*bare, "Median frame"));
-        bareKilobytes.push_back(static_cast<double>(bare->peakKilobytes()));
+        bareKilobytes.push_back(figure(*bare, "Peak memory"));
 
         std::optional<Process> game;
         const engine::TemporaryFolder data;
         gameStarts.push_back(timeToFirstPicture(game, {GAME_PROGRAM, "--size", SIZE, "--resources",
                                                        TEST_RESOURCES_DIR, "--data-dir", data.path()}));
-    }
+        game.reset();
 
-    std::vector<double> draws, medianCalls, mostCalls, loads, dialogs, kilobytes;
-    for (int run = 0; run < CAMPAIGNS; ++run) {
+        if (run >= CAMPAIGNS) continue;
         Process play({"env", "ALSOFT_DRIVERS=null", PLAY_PROGRAM, SIZE});
+        // A level at a time, since the whole takes longer than a process is given to say something.
+        while (play.awaitLine("").find("Peak memory") == std::string::npos) continue;
         if (play.finish() != 0) throw engine::Error("windowed_play failed:\n{}", play.output());
         draws.push_back(figure(play, "Median draw in play"));
         medianCalls.push_back(figure(play, "Median draw calls in play"));
         mostCalls.push_back(figure(play, "Most draw calls in play"));
         loads.push_back(figure(play, "Longest frame loading a level"));
         dialogs.push_back(figure(play, "Longest frame opening a dialog"));
-        kilobytes.push_back(static_cast<double>(play.peakKilobytes()));
+        kilobytes.push_back(figure(play, "Peak memory"));
+        if (run == 0) fmt::print("{}", play.output());
     }
 
     const double bareFrame = median(bareFrames);

@@ -5,11 +5,14 @@
 //     windowed_play WIDTHxHEIGHT
 //
 // Reports the cost of a drawn frame in play and its draw calls, and the longest frame from each level's
-// request until its ball is in play, and from each ball leaving play until the results dialog is open.
+// request until its ball is in play, and around opening a dialog: the instructions from the intro, and the
+// results from a ball leaving play; and at the end, the most memory that it has held.
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "RoutePlay.h"
@@ -18,6 +21,7 @@
 #include "engine/desktop/PangoTypesetter.h"
 #include "engine/desktop/Renderer.h"
 #include "levelplay/InGameMasterScript.h"
+#include "menus/OtherOptionContainerScript.h"
 #include "shell/CameraPlacement.h"
 #include "shell/PersistentScript.h"
 #include "solve/RealGame.h"
@@ -28,11 +32,22 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// As long as the game's campaign gives a player to see a level's results before moving on.
-constexpr int FRAMES_ON_RESULTS = 30;
+/// As long as a player looks at a dialog before answering it.
+constexpr int FRAMES_ON_DIALOG = 30;
+/// Until the intro takes touches.
+constexpr int FRAMES_OF_INTRO = 70;
 
 double millisecondsSince(Clock::time_point pStart) {
     return std::chrono::duration<double, std::milli>(Clock::now() - pStart).count();
+}
+
+/// The most memory that this program has held at once.
+long peakKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+    }
+    return 0;
 }
 
 double median(std::vector<double> pValues) {
@@ -72,8 +87,12 @@ public:
         }
         return millisecondsSince(start);
     }
-    double show() {
-        return show([this] { mGame.wait(1); });
+    /// The longest of `pFrames` frames.
+    double showFrames(int pFrames = 1) {
+        double longest = 0;
+        for (int frame = 0; frame < pFrames; ++frame)
+            longest = std::max(longest, show([this] { mGame.wait(1); }));
+        return longest;
     }
 
     /// The longest frame until the condition holds.
@@ -82,7 +101,7 @@ public:
         double longest = 0;
         for (int frame = 0; !pHolds(); ++frame) {
             if (frame == Driver::PATIENCE_FRAMES) throw engine::Error("the game is stuck");
-            longest = std::max(longest, show());
+            longest = std::max(longest, showFrames());
         }
         return longest;
     }
@@ -102,6 +121,37 @@ private:
     std::vector<double> mCallsInPlay;
 };
 
+/// A finger on the point for as long as a tap takes.
+double tap(Player& pPlayer, engine::Vec2 pPoint) {
+    pPlayer.game().touch(pPoint);
+    const double longest = pPlayer.showFrames();
+    pPlayer.game().release();
+    return std::max(longest, pPlayer.showFrames());
+}
+
+engine::Vec2 buttonOf(Driver& pGame, const char* pButton) {
+    engine::Canvas& dialog = frontDialog(pGame);
+    return screen().toScreenUnits(dialog.areaOf(dialog.widget(pButton)).centre());
+}
+
+/// Opens the instructions from the intro's options row and closes them again. Answers the longest frame from
+/// the press until they have been open for a while.
+double openInstructions(Player& pPlayer) {
+    using Option = OtherOptionItemScript;
+    Driver& game = pPlayer.game();
+    const auto items = game.scene().findAll<Option>();
+    const auto item = std::ranges::find(items, Option::SHOW_INSTRUCTIONS, &Option::type);
+    if (item == items.end()) throw engine::Error("the options row is not on screen");
+    game.touch((*item)->sprite().position());
+    double longest = pPlayer.showFrames(5);
+    game.release();
+    longest = std::max(longest, pPlayer.showUntil([&] { return isDialogOpen(game); }));
+    longest = std::max(longest, pPlayer.showFrames(FRAMES_ON_DIALOG));
+    tap(pPlayer, buttonOf(game, "InstructExitButtonScript"));
+    pPlayer.showUntil([&] { return !isDialogOpen(game); });
+    return longest;
+}
+
 void playCampaign(engine::PixelSize pSize) {
     const std::filesystem::path routes = std::filesystem::path(ASSETS_DIR) / "levels";
     Player player(pSize);
@@ -110,15 +160,12 @@ void playCampaign(engine::PixelSize pSize) {
     const auto isOnIntro = [] { return hub().IsGameControllerOnIntro(); };
 
     player.showUntil(isOnIntro);
-    for (int frame = 0; frame < 60; ++frame) player.show();
+    player.showFrames(FRAMES_OF_INTRO);
 
     double longestLoad = 0;
-    double longestDialog = 0;
-    std::printf("Levels:");
+    double longestDialog = openInstructions(player);
     for (int level = FIRST_LEVEL; level <= LAST_LEVEL; ++level) {
         if (!exists(solve::routeFile(routes, level))) continue;
-        std::printf(" %d", level);
-        std::fflush(stdout);
         const Script route = solve::readRoute(routes, level);
         RoutePlay play(game, route);
 
@@ -130,21 +177,22 @@ void playCampaign(engine::PixelSize pSize) {
                 longest = std::max(longest, player.show([&] { routeGoesOn = play.step(); }));
             return longest;
         };
-        hub().PrepareForNewGame(level, true);
-        longestLoad = std::max(longestLoad, playRouteUntil(isInPlay));
+        // As a button would, in a frame of its own.
+        const double request = player.show([&] {
+            hub().PrepareForNewGame(level, true);
+            game.wait(1);
+        });
+        longestLoad = std::max({longestLoad, request, playRouteUntil(isInPlay)});
         playRouteUntil([&] { return !isInPlay(); });
         double dialog = playRouteUntil([] { return false; });
         dialog = std::max(dialog, player.showUntil([&] { return isDialogOpen(game); }));
-        for (int frame = 0; frame < FRAMES_ON_RESULTS; ++frame) dialog = std::max(dialog, player.show());
-        longestDialog = std::max(longestDialog, dialog);
+        longestDialog = std::max({longestDialog, dialog, player.showFrames(FRAMES_ON_DIALOG)});
 
-        engine::Canvas& results = frontDialog(game);
-        game.touch(screen().toScreenUnits(results.areaOf(results.widget("QuitToIntroButton")).centre()));
-        player.show();
-        game.release();
+        tap(player, buttonOf(game, "QuitToIntroButton"));
         player.showUntil(isOnIntro);
+        std::printf("Played level %d\n", level);
+        std::fflush(stdout);
     }
-    std::printf("\n");
 
     const std::vector<double>& calls = player.callsInPlay();
     std::printf("Frames drawn in play: %zu\n", player.drawsInPlay().size());
@@ -153,6 +201,7 @@ void playCampaign(engine::PixelSize pSize) {
     std::printf("Most draw calls in play: %.0f\n", calls.empty() ? 0 : std::ranges::max(calls));
     std::printf("Longest frame loading a level: %.1f ms\n", longestLoad);
     std::printf("Longest frame opening a dialog: %.1f ms\n", longestDialog);
+    std::printf("Peak memory: %ld kB\n", peakKilobytes());
 }
 
 }  // namespace
