@@ -122,7 +122,7 @@ BENCHMARK(SmallMap)->Iterations(10000)->Repetitions(5)->ReportAggregatesOnly()->
 
 /// The level played by its route, one frame an iteration. Only frames with the ball in play are timed: when
 /// it leaves play, the level starts again untimed.
-void RoutedLevel(benchmark::State& pState, int pLevel) {
+void playRoute(benchmark::State& pState, int pLevel) {
     const Script route = solve::readRoute(ROUTES, pLevel);
     std::unique_ptr<Driver> game;
     std::optional<RoutePlay> play;
@@ -149,6 +149,12 @@ void RoutedLevel(benchmark::State& pState, int pLevel) {
         }
     }
     allocations.report(pState);
+}
+
+void RoutedLevel(benchmark::State& pState, int pLevel) try {
+    playRoute(pState, pLevel);
+} catch (const engine::Error& failure) {
+    pState.SkipWithError(failure.what());
 }
 
 }  // namespace

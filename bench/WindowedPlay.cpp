@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "RoutePlay.h"
@@ -41,11 +42,11 @@ double millisecondsSince(Clock::time_point pStart) {
     return std::chrono::duration<double, std::milli>(Clock::now() - pStart).count();
 }
 
-/// The most memory that this program has held at once.
-long peakKilobytes() {
+/// Of this program's memory: "VmRSS" what it holds now, "VmHWM" the most that it has held at once.
+long kilobytes(std::string_view pField) {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+        if (line.starts_with(pField)) return std::stol(line.substr(pField.size() + 1));
     }
     return 0;
 }
@@ -152,45 +153,58 @@ double openInstructions(Player& pPlayer) {
     return longest;
 }
 
+/// The longest frames in which a player waits for something.
+struct Stalls {
+    double load = 0;
+    double dialog = 0;
+};
+
+/// Requests the level from the intro, plays it by its route, and goes back to the intro from its results.
+void playLevel(Player& pPlayer, int pLevel, const Script& pRoute, Stalls& pStalls) {
+    Driver& game = pPlayer.game();
+    const auto isInPlay = [&] { return game.levelPlay().GetGameBall().isMode_INPLAY(); };
+    RoutePlay play(game, pRoute);
+    // The route's frames until the condition holds or the route is over. Answers the longest.
+    bool routeGoesOn = true;
+    const auto playRouteUntil = [&](auto holds) {
+        double longest = 0;
+        while (routeGoesOn && !holds())
+            longest = std::max(longest, pPlayer.show([&] { routeGoesOn = play.step(); }));
+        return longest;
+    };
+
+    // As a button would, in a frame of its own.
+    const double request = pPlayer.show([&] {
+        hub().PrepareForNewGame(pLevel, true);
+        game.wait(1);
+    });
+    pStalls.load = std::max({pStalls.load, request, playRouteUntil(isInPlay)});
+    playRouteUntil([&] { return !isInPlay(); });
+    const double results =
+        std::max(playRouteUntil([] { return false; }), pPlayer.showUntil([&] { return isDialogOpen(game); }));
+    pStalls.dialog = std::max({pStalls.dialog, results, pPlayer.showFrames(FRAMES_ON_DIALOG)});
+
+    tap(pPlayer, buttonOf(game, "QuitToIntroButton"));
+    pPlayer.showUntil([] { return hub().IsGameControllerOnIntro(); });
+}
+
 void playCampaign(engine::PixelSize pSize) {
     const std::filesystem::path routes = std::filesystem::path(ASSETS_DIR) / "levels";
     Player player(pSize);
-    Driver& game = player.game();
-    const auto isInPlay = [&] { return game.levelPlay().GetGameBall().isMode_INPLAY(); };
-    const auto isOnIntro = [] { return hub().IsGameControllerOnIntro(); };
-
-    player.showUntil(isOnIntro);
+    player.showUntil([] { return hub().IsGameControllerOnIntro(); });
     player.showFrames(FRAMES_OF_INTRO);
 
-    double longestLoad = 0;
-    double longestDialog = openInstructions(player);
+    Stalls stalls{.dialog = openInstructions(player)};
+    std::printf("Opened the instructions in frames of %.1f ms at most, holding %ld kB\n", stalls.dialog,
+                kilobytes("VmRSS"));
     for (int level = FIRST_LEVEL; level <= LAST_LEVEL; ++level) {
         if (!exists(solve::routeFile(routes, level))) continue;
-        const Script route = solve::readRoute(routes, level);
-        RoutePlay play(game, route);
-
-        // The route's frames until the condition holds or the route is over. Answers the longest.
-        bool routeGoesOn = true;
-        const auto playRouteUntil = [&](auto holds) {
-            double longest = 0;
-            while (routeGoesOn && !holds())
-                longest = std::max(longest, player.show([&] { routeGoesOn = play.step(); }));
-            return longest;
-        };
-        // As a button would, in a frame of its own.
-        const double request = player.show([&] {
-            hub().PrepareForNewGame(level, true);
-            game.wait(1);
-        });
-        longestLoad = std::max({longestLoad, request, playRouteUntil(isInPlay)});
-        playRouteUntil([&] { return !isInPlay(); });
-        double dialog = playRouteUntil([] { return false; });
-        dialog = std::max(dialog, player.showUntil([&] { return isDialogOpen(game); }));
-        longestDialog = std::max({longestDialog, dialog, player.showFrames(FRAMES_ON_DIALOG)});
-
-        tap(player, buttonOf(game, "QuitToIntroButton"));
-        player.showUntil(isOnIntro);
-        std::printf("Played level %d\n", level);
+        try {
+            playLevel(player, level, solve::readRoute(routes, level), stalls);
+        } catch (const engine::Error& failure) {
+            throw engine::Error("level {}: {}", level, failure.what());
+        }
+        std::printf("Played level %d, holding %ld kB\n", level, kilobytes("VmRSS"));
         std::fflush(stdout);
     }
 
@@ -199,9 +213,9 @@ void playCampaign(engine::PixelSize pSize) {
     std::printf("Median draw in play: %.1f us\n", median(player.drawsInPlay()));
     std::printf("Median draw calls in play: %.0f\n", median(calls));
     std::printf("Most draw calls in play: %.0f\n", calls.empty() ? 0 : std::ranges::max(calls));
-    std::printf("Longest frame loading a level: %.1f ms\n", longestLoad);
-    std::printf("Longest frame opening a dialog: %.1f ms\n", longestDialog);
-    std::printf("Peak memory: %ld kB\n", peakKilobytes());
+    std::printf("Longest frame loading a level: %.1f ms\n", stalls.load);
+    std::printf("Longest frame opening a dialog: %.1f ms\n", stalls.dialog);
+    std::printf("Peak memory: %ld kB\n", kilobytes("VmHWM"));
 }
 
 }  // namespace
