@@ -1,5 +1,7 @@
 #include "shell/Backdrop.h"
 
+#include <cmath>
+
 #include "engine/Maths.h"
 #include "engine/Scene.h"
 #include "shell/CloudArrayScript.h"
@@ -11,6 +13,8 @@ namespace {
 constexpr float CROSS_FADE_SECONDS = 2;
 constexpr float FASTEST_DRIFT = 5;
 constexpr float CHANCE_OF_NO_CHANGE = 0.4f;
+/// Just short of the sky count, so that the last sky comes up a little less often than the others.
+constexpr float HIGHEST_SKY_DRAW = 14.99f;
 
 }  // namespace
 
@@ -42,7 +46,8 @@ void Backdrop::wander() {
     TEMP_YScrollTimeThruChange = 0;
     if (random.unit() <= CHANCE_OF_NO_CHANGE) return;
     TEMP_YScrollTo = random.between(-FASTEST_DRIFT, FASTEST_DRIFT);
-    AttemptBeginSkyTransition(random.below(SKY_COUNT));
+    if (!SkyOverLayer->IsLocalEnabledFlagSet())
+        AttemptBeginSkyTransition(static_cast<int>(std::floor(random.between(0, HIGHEST_SKY_DRAW))));
 }
 
 void Backdrop::AttemptBeginSkyTransition(int pTargetSky) {
