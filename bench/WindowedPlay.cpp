@@ -68,7 +68,7 @@ public:
                  .adverts = false,
                  .audio = &mAudio,
                  .typesetter = &mTypesetter}),
-          mEvents(mWindow, mGame.scene().input()) {}
+          mEvents(mWindow, mUnheard) {}
 
     Driver& game() { return mGame; }
 
@@ -116,6 +116,9 @@ private:
     engine::Window mWindow;
     engine::Renderer mRenderer;
     Driver mGame;
+    /// The window's events are taken as the game's loop takes them, but only the route touches the game, so
+    /// that nothing on the desktop changes the play: the focus leaving the window would lift every finger.
+    engine::Input mUnheard;
     engine::EventTranslator mEvents;
     engine::DrawList mList;
     std::vector<double> mDrawsInPlay;
@@ -180,8 +183,9 @@ void playLevel(Player& pPlayer, int pLevel, const Script& pRoute, Stalls& pStall
     });
     pStalls.load = std::max({pStalls.load, request, playRouteUntil(isInPlay)});
     playRouteUntil([&] { return !isInPlay(); });
-    const double results =
-        std::max(playRouteUntil([] { return false; }), pPlayer.showUntil([&] { return isDialogOpen(game); }));
+    // In this order: the route ends once its results are logged, and the dialog opens after that.
+    const double rest = playRouteUntil([] { return false; });
+    const double results = std::max(rest, pPlayer.showUntil([&] { return isDialogOpen(game); }));
     pStalls.dialog = std::max({pStalls.dialog, results, pPlayer.showFrames(FRAMES_ON_DIALOG)});
 
     tap(pPlayer, buttonOf(game, "QuitToIntroButton"));
