@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include "engine/FrameTime.h"
 
@@ -23,6 +24,14 @@ bool wouldBeMissed(const Quad& pQuad, PixelSize pScreen) {
 }
 
 }  // namespace
+
+TextureCache::TextureCache(SDL_Renderer& pRenderer) : mRenderer(pRenderer) {
+    // A decoded sheet takes megabytes for a moment. The C library would otherwise raise the size from which
+    // it maps such buffers by themselves and keep them in the heaps of the threads that decoded them, so that
+    // the memory held grew with each sheet loaded. At a fixed size they go back to the system when freed.
+    constexpr int MAPPED_FROM_BYTES = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, MAPPED_FROM_BYTES);
+}
 
 void TextureCache::prepare(const DrawList& pList) {
     ++mListCount;

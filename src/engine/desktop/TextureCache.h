@@ -21,7 +21,7 @@ public:
         bool isOpaque = false;
     };
 
-    explicit TextureCache(SDL_Renderer& pRenderer) : mRenderer(pRenderer) {}
+    explicit TextureCache(SDL_Renderer& pRenderer);
 
     /// Brings in what the list needs, waiting briefly for a sheet that would be missed, and the first time
     /// for as long as it takes. Throws `Error`.
