@@ -13,25 +13,8 @@
 #include "RoutePlay.h"
 #include "engine/Log.h"
 #include "solve/RealGame.h"
+#include "support/CountingAllocator.h"
 #include "support/Playground.h"
-
-namespace {
-
-std::size_t gAllocations = 0;
-
-}  // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t pSize) {
-    ++gAllocations;
-    if (void* memory = std::malloc(pSize)) return memory;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t pSize, const std::nothrow_t& /*pTag*/) noexcept {
-    ++gAllocations;
-    return std::malloc(pSize);
-}
-[[gnu::noinline]] void operator delete(void* pMemory) noexcept { std::free(pMemory); }
-[[gnu::noinline]] void operator delete(void* pMemory, std::size_t /*pSize*/) noexcept { std::free(pMemory); }
 
 namespace tumbrix {
 namespace {
@@ -44,11 +27,11 @@ class Allocations {
 public:
     template <typename RunFrame>
     void count(const Driver& pGame, RunFrame pRunFrame) {
-        const std::size_t before = gAllocations;
+        const std::size_t before = support::allocationsSoFar();
         const std::size_t lines = pGame.log().size();
         pRunFrame();
         if (pGame.log().size() == lines)
-            mQuiet += gAllocations - before;
+            mQuiet += support::allocationsSoFar() - before;
         else
             ++mLoggingFrames;
     }

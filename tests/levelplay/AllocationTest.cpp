@@ -1,28 +1,9 @@
-// A program of its own, because it replaces the global allocator.
-
-#include <cstdlib>
+// A program of its own, because it links the counting allocator.
 
 #include <gtest/gtest.h>
 
+#include "support/CountingAllocator.h"
 #include "support/Playground.h"
-
-namespace {
-
-std::size_t gAllocations = 0;
-
-}  // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t pSize) {
-    ++gAllocations;
-    if (void* memory = std::malloc(pSize)) return memory;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t pSize, const std::nothrow_t& /*pTag*/) noexcept {
-    ++gAllocations;
-    return std::malloc(pSize);
-}
-[[gnu::noinline]] void operator delete(void* pMemory) noexcept { std::free(pMemory); }
-[[gnu::noinline]] void operator delete(void* pMemory, std::size_t /*pSize*/) noexcept { std::free(pMemory); }
 
 namespace tumbrix {
 namespace {
@@ -42,13 +23,13 @@ TEST(Allocation, SteadyPlayMakesNone) {
     game.touch({3, -5});
     game.wait(300);
 
-    const std::size_t before = gAllocations;
+    const std::size_t before = support::allocationsSoFar();
     for (int frame = 0; frame < 1200; ++frame) {
         if (frame % 50 == 0) game.release();
         if (frame % 50 == 20) game.touch({static_cast<float>(frame % 9) - 4, -5});
         game.wait(1);
     }
-    EXPECT_EQ(gAllocations - before, 0U);
+    EXPECT_EQ(support::allocationsSoFar() - before, 0U);
     EXPECT_GT(before, 0U);
     EXPECT_TRUE(game.levelPlay().GetGameBall().isMode_INPLAY());
 }
