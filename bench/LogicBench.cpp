@@ -4,7 +4,6 @@
 // with ground and hazards. A frame should cost the same on both: the game looks only at what is in view.
 // Then each of the game's own levels that has a route is played by it; the busiest sets the bar.
 
-#include <cstdlib>
 #include <memory>
 #include <optional>
 
