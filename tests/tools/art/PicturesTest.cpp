@@ -24,9 +24,8 @@ void collectPictureNames(const nlohmann::json& pValue, std::vector<std::string>&
     const auto isNameCharacter = [](char c) {
         return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '{' || c == '}' || c == '.';
     };
-    const std::size_t slash = name.find('/');
-    if (name.empty() || !std::islower(static_cast<unsigned char>(name[0])) || slash == std::string::npos ||
-        slash + 1 == name.size() || std::count(name.begin(), name.end(), '/') != 1 ||
+    if (name.empty() || !std::islower(static_cast<unsigned char>(name[0])) || name.back() == '/' ||
+        std::count(name.begin(), name.end(), '/') != 1 ||
         !std::all_of(name.begin(), name.end(), [&](char c) { return c == '/' || isNameCharacter(c); }))
         return;
 
