@@ -10,6 +10,7 @@ declare -A MAY_INCLUDE=(
     [ball]='engine|shell|levelmap|ball'
     [levelplay]='engine|shell|levelmap|ball|levelplay'
     [menus]='engine|shell|menus'
+    [app]='engine|shell|levelmap|ball|levelplay|menus|app'
 )
 
 offences() {

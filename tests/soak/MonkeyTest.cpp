@@ -36,7 +36,10 @@ public:
         for (int frame = 0; frame < pFrames; ++frame) {
             if (chance(mRestlessness)) moveFinger();
             if (chance(0.001f)) resize();
-            mMayLeave&& chance(mRestlessness / 100) && isBackKeySafe() ? mGame.back() : mGame.wait(1);
+            if (mMayLeave && chance(mRestlessness / 100) && isBackKeySafe())
+                mGame.back();
+            else
+                mGame.wait(1);
             if (chance(0.02f)) look();
         }
     }
@@ -83,6 +86,7 @@ void dismissDialog(Driver& pGame) {
     const auto widgets = frontDialog(pGame).widgets();
     const auto button = std::ranges::find_if(
         widgets, [](const engine::Widget& widget) { return widget.active && widget.onClick; });
+    ASSERT_NE(button, widgets.end()) << "a dialog without a button to close it";
     tapButton(pGame, std::string(button->name).c_str());
 }
 
@@ -95,7 +99,7 @@ void returnToIntro(Driver& pGame) {
         if (AdvertPacing::IsAdBlockingScreen()) {
             pGame.back();
         } else if (isDialogOpen(pGame)) {
-            dismissDialog(pGame);
+            ASSERT_NO_FATAL_FAILURE(dismissDialog(pGame));
         } else if (hub().IsGameControllerOnLiveLevel()) {
             pGame.back();
         } else if (hub().IsGameControllerRequiringIntro() &&
@@ -138,6 +142,7 @@ TEST(Monkey, CanNeitherBreakTheGameNorMakeItGrow) {
         world.audio.started = {};
         if (minute == 5) std::tie(objects, heap) = std::pair(game.scene().objectCount(), heapInUse());
     }
+    // What a long run reports.
     std::cout << playsEnded << " plays ended; the heap went from " << heap << " to " << heapInUse()
               << " bytes\n";
     EXPECT_GT(playsEnded, 0);

@@ -67,7 +67,7 @@ TEST(LevelCompiler, RefusesAFaultWithItsFileLineAndReason) {
         {{{5, "X*.*.X.@."}}, "5:6: a level has 1 exit 'X', not 2"},
         {{{6, "........."}}, "3: a level has 3 stars '*', not 2"},
         {{{1, "stars red green pink"}}, "1: no star is pink"},
-        {{{9, "...==...."}, {12, "..YY....."}}, "12:4: the tree has no room"},
+        {{{9, "...==...."}, {12, "..YY....."}}, "12:4: the plant has no room"},
     };
     for (const auto& [edits, reason] : cases) {
         EXPECT_THAT([&] { compileRoom(edits); },

@@ -1,6 +1,7 @@
 #include "levels/Hazards.h"
 
 #include <span>
+#include <stdexcept>
 
 #include <fmt/core.h>
 
@@ -58,17 +59,21 @@ void place(Draft& pDraft, Cell pCell, TileRef pTile, const Timings& pTimings, Sh
     const TileType type = TileConstants::getTileType(pTile);
     const AnimatorFamily& family = familyOf(type);
     AnimatorSettings& settings = pDraft.record.animators[familyIndexOf(type)];
+    const auto groupSize = static_cast<std::size_t>(family.groupSize);
+    if (pTimings.size() != groupSize)
+        throw std::logic_error(fmt::format("{} timings given where {} takes {}", pTimings.size(),
+                                           family.timingsName, groupSize));
 
     int animator = pSharing == Sharing::SHARED ? 0 : settings.totalActive;
     while (animator < settings.totalActive &&
-           !std::ranges::equal(timingsOf(settings, animator, pTimings.size()), pTimings)) {
+           !std::ranges::equal(timingsOf(settings, animator, groupSize), pTimings)) {
         ++animator;
     }
     if (animator == family.poolSize) {
         pDraft.text.refuse(
             pCell, fmt::format("the pool {} has only {} animators", family.countName, family.poolSize));
     }
-    std::ranges::copy(pTimings, timingsOf(settings, animator, pTimings.size()).begin());
+    std::ranges::copy(pTimings, timingsOf(settings, animator, groupSize).begin());
     settings.totalActive = std::max(settings.totalActive, animator + 1);
 
     pDraft.tileAt(pCell) = pTile;

@@ -21,7 +21,7 @@ void plant(Draft& pDraft, const Scenery& pPlant, Cell pFoot) {
         for (int row = 0; row < pPlant.rows; ++row) {
             // The top row is ground, so this never looks beyond the map.
             tumbrix::TileRef& tile = pDraft.tileAt(foot + UP * row);
-            if (tile != tumbrix::tile::EMPTY_TILE) pDraft.text.refuse(foot, "the tree has no room to grow");
+            if (tile != tumbrix::tile::EMPTY_TILE) pDraft.text.refuse(foot, "the plant has no room to grow");
             tile = pPlant.partAt(column, row, isMirrored);
         }
     }

@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <deque>
+#include <exception>
 #include <thread>
+#include <type_traits>
 
 #include "solve/Simulator.h"
 
@@ -19,19 +21,32 @@ public:
     /// For work on the calling thread.
     Simulator& simulator() { return mSimulators.front(); }
 
-    /// The answers of `pJob(simulator, i)` for every i below `pCount`, in that order.
+    /// The answers of `pJob(simulator, i)` for every i below `pCount`, in that order. What a job throws on
+    /// any thread is thrown again here, once all have stopped.
     template <typename Job>
     auto map(std::size_t pCount, Job pJob) {
-        std::vector<decltype(pJob(simulator(), pCount))> answers(pCount);
+        using Answer = decltype(pJob(simulator(), pCount));
+        static_assert(!std::is_same_v<Answer, bool>, "threads would share the bytes of a vector<bool>");
+        std::vector<Answer> answers(pCount);
         std::atomic<std::size_t> next = 0;
-        const auto work = [&](Simulator& own) {
-            for (std::size_t i = next++; i < pCount; i = next++) answers[i] = pJob(own, i);
+        std::vector<std::exception_ptr> failures(
+            std::min(mSimulators.size(), std::max<std::size_t>(pCount, 1)));
+        const auto work = [&](Simulator& own, std::exception_ptr& failure) {
+            try {
+                for (std::size_t i = next++; i < pCount; i = next++) answers[i] = pJob(own, i);
+            } catch (...) {
+                failure = std::current_exception();
+                next = pCount;
+            }
         };
         std::vector<std::thread> others;
-        for (std::size_t i = 1; i < std::min(mSimulators.size(), pCount); ++i)
-            others.emplace_back(work, std::ref(mSimulators[i]));
-        work(simulator());
+        for (std::size_t i = 1; i < failures.size(); ++i)
+            others.emplace_back(work, std::ref(mSimulators[i]), std::ref(failures[i]));
+        work(simulator(), failures.front());
         for (std::thread& other : others) other.join();
+        for (const std::exception_ptr& failure : failures) {
+            if (failure) std::rethrow_exception(failure);
+        }
         return answers;
     }
 
