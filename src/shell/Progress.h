@@ -60,6 +60,8 @@ public:
     int numLaunches() const { return mData.sr_numLaunches; }
     void countLaunch();
     void restartLaunchCount();
+    /// Left for the like-it message to save, when it is shown.
+    void restartLaunchCountUnsaved() { mData.sr_numLaunches = 0; }
 
     bool userHasFollowedRateLink() const { return mData.sr_userHasFollowedRateLink; }
     void storeRateLinkFollowed();
