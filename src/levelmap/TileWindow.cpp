@@ -1,6 +1,6 @@
 #include "levelmap/TileWindow.h"
 
-#include <utility>
+#include <algorithm>
 
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -10,29 +10,45 @@ namespace tumbrix {
 using engine::floorToInt;
 using engine::Vec2;
 
-TileWindow::TileWindow(engine::Scene& pScene) {
-    for (SingleMapTileScript*& sprite : VisibleMapTiles)
-        sprite = &pScene.create<SingleMapTileScript>("Prefabs/InGamePrefabs/SingleMapTile");
-}
-
 void TileWindow::parkAll() {
-    for (SingleMapTileScript* sprite : VisibleMapTiles) sprite->DisableTile();
-    engine::log::info("Generated {} tiles for map", std::exchange(mNewlyCreated, 0));
-    engine::log::info("Disabled {} map tiles", POOL_SIZE);
+    const int generated = growPoolToWindow();
+    for (SingleMapTileScript* sprite : pool()) sprite->DisableTile();
+    engine::log::info("Generated {} tiles for map", generated);
+    engine::log::info("Disabled {} map tiles", mPoolSize);
 }
 
 void TileWindow::useTheme(const engine::Pictures& pTileImages) {
-    for (SingleMapTileScript* sprite : VisibleMapTiles) sprite->ReceiveSpriteArrayRef(pTileImages);
+    mTileImages = &pTileImages;
+    for (SingleMapTileScript* sprite : pool()) sprite->ReceiveSpriteArrayRef(pTileImages);
+}
+
+int TileWindow::visibleColsWithPad() {
+    const float halfWidth = screen().getVisibleScreenRightXDistFromCentre();
+    return halfWidth > 0 ? PAD - floorToInt(-2 * halfWidth) : MAX_COLUMNS;
+}
+
+int TileWindow::growPoolToWindow() {
+    const auto wanted = static_cast<std::size_t>(MAX_ROWS * visibleColsWithPad());
+    const std::size_t before = mPoolSize;
+    for (; mPoolSize < wanted; ++mPoolSize) {
+        SingleMapTileScript& sprite =
+            mScene.create<SingleMapTileScript>("Prefabs/InGamePrefabs/SingleMapTile");
+        if (mTileImages != nullptr) sprite.ReceiveSpriteArrayRef(*mTileImages);
+        VisibleMapTiles[mPoolSize] = &sprite;
+    }
+    return static_cast<int>(mPoolSize - before);
 }
 
 void TileWindow::show(MapState& pMap, Vec2 pCentre, float pAlphaFract) {
+    // Only a resize makes the window outgrow the pool, never steady play.
+    growPoolToWindow();
     const float halfWidth = screen().getVisibleScreenRightXDistFromCentre();
     const MapCell firstCell{floorToInt(pCentre.x - halfWidth),
                             floorToInt(pCentre.y - screen().getPhysicalScreenTopYDistFromCentre())};
     const Vec2 firstPosition = firstCell.centre() - pCentre;
     Window window{firstCell,
                   {engine::snappedForSeams(firstPosition.x), engine::snappedForSeams(firstPosition.y)},
-                  PAD - floorToInt(-2 * halfWidth),
+                  visibleColsWithPad(),
                   pAlphaFract};
 
     // Across the seam the view has moved the short way.
@@ -44,7 +60,7 @@ void TileWindow::show(MapState& pMap, Vec2 pCentre, float pAlphaFract) {
 }
 
 void TileWindow::RepositionExistingVisibleTiles(MapState& pMap, Window& pWindow, float pScrollX) {
-    for (SingleMapTileScript* sprite : VisibleMapTiles) {
+    for (SingleMapTileScript* sprite : pool()) {
         if (!sprite->IsTileActiveAndOnScreen()) continue;
         const float x = sprite->sprite().position().x + pScrollX;
         const MapCell place{floorToInt(x - pWindow.firstPosition.x + 0.5f),
@@ -66,7 +82,8 @@ void TileWindow::RepositionExistingVisibleTiles(MapState& pMap, Window& pWindow,
 }
 
 void TileWindow::ExtractNewVisibleTilesForCurrentFrame(MapState& pMap, const Window& pWindow) {
-    auto* free = VisibleMapTiles.begin();
+    const auto sprites = pool();
+    auto free = sprites.begin();
     for (MapCell place; place.column < pWindow.columns; ++place.column) {
         const int column = engine::wrapIndex(pWindow.firstCell.column + place.column, pMap.getTotalColumns());
         for (place.row = 0; place.row < MAX_ROWS; ++place.row) {
@@ -75,7 +92,10 @@ void TileWindow::ExtractNewVisibleTilesForCurrentFrame(MapState& pMap, const Win
             const TileRef image = pMap.getAnimatoredTileRef(column, row, engine::FRAME_MILLIS);
             if (TileConstants::IsTileImageBlank(image)) continue;
 
-            while ((*free)->IsTileActiveAndOnScreen()) ++free;  // The pool has a sprite for every place.
+            free = std::find_if(free, sprites.end(),
+                                [](auto* sprite) { return !sprite->IsTileActiveAndOnScreen(); });
+            if (free == sprites.end())
+                return;  // The pool is as large as the window, so this is only a guard.
             (*free)->AssignToActualMapTile({column, row});
             (*free)->VisibleTileUpdate(pWindow.positionOf(place), pWindow.alpha, image);
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bitset>
+#include <span>
 
 #include "levelmap/SingleMapTileScript.h"
 #include "shell/CameraPlacement.h"
@@ -11,8 +12,10 @@ namespace tumbrix {
 /// not in cells: a map narrower than the view shows some cells twice.
 class TileWindow {
 public:
-    explicit TileWindow(engine::Scene& pScene);
+    /// Makes no sprite yet: the first `parkAll` makes as many as the screen needs.
+    explicit TileWindow(engine::Scene& pScene) : mScene(pScene) {}
 
+    /// Also grows the pool if the screen now shows more places than it has sprites.
     void parkAll();
     void useTheme(const engine::Pictures& pTileImages);
 
@@ -20,12 +23,13 @@ public:
     void show(MapState& pMap, engine::Vec2 pCentre, float pAlphaFract);
 
 private:
-    /// Enough for the widest playfield, so that no resize outgrows the pool.
+    /// Around the view, so that a place is drawn before it comes into sight.
     static constexpr int PAD = 2;
     static constexpr int MAX_ROWS =
         static_cast<int>(CameraPlacement::REQUIRED_HEIGHT_OF_SCREEN_MAP_UNITS) + PAD;
     static constexpr int MAX_COLUMNS =
         static_cast<int>(CameraPlacement::DESIRED_WIDTH_OF_VISIBLE_SCREEN_MAP_UNITS) + PAD;
+    /// The widest playfield's window, which no pool outgrows.
     static constexpr int POOL_SIZE = MAX_ROWS * MAX_COLUMNS;
 
     /// The block of places around the view in one frame.
@@ -44,12 +48,19 @@ private:
         static int indexOf(MapCell pPlace) { return pPlace.row * MAX_COLUMNS + pPlace.column; }
     };
 
+    /// The columns of places that the screen needs now.
+    static int visibleColsWithPad();
+    /// Makes the sprites that the window lacks, and answers how many.
+    int growPoolToWindow();
+    std::span<SingleMapTileScript* const> pool() const { return {VisibleMapTiles.data(), mPoolSize}; }
+
     void RepositionExistingVisibleTiles(MapState& pMap, Window& pWindow, float pScrollX);
     void ExtractNewVisibleTilesForCurrentFrame(MapState& pMap, const Window& pWindow);
 
+    engine::Scene& mScene;
     std::array<SingleMapTileScript*, POOL_SIZE> VisibleMapTiles{};
-    /// For the log, which tells of them once.
-    int mNewlyCreated = POOL_SIZE;
+    std::size_t mPoolSize = 0;
+    const engine::Pictures* mTileImages = nullptr;
     float mPrevFrameMapXpAtScreenCtr = 0;
 };
 

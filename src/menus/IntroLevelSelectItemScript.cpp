@@ -54,10 +54,12 @@ void IntroLevelSelectItemScript::StartAppearing(float pTimeToAppearFor) {
 
 int IntroLevelSelectItemScript::levelOf(ITEM_TYPES pType) {
     Progress& progress = hub().progress();
+    // Clamped first, so that the neighbours are levels too.
+    const int selected = progress.GetSelectedLevelNumber();
     switch (columnOf(pType)) {
         case PREVIOUS: return progress.GetPreviousLevelNumber();
         case NEXT: return progress.GetNextLevelNumber();
-        default: return progress.GetSelectedLevelNumber();
+        default: return selected;
     }
 }
 

@@ -148,7 +148,7 @@ void DialogUpkeep::MaintainMessageDialog() {
 void DialogUpkeep::UserHasRequestedPlayOver_DialogOnScreen(bool pGameOver, bool pLevelDone,
                                                            bool pAttemptUnlock) {
     if (!(pGameOver || pLevelDone) || !request(mPlayOver.requested, "Simple PlayOver Dialog")) return;
-    mResultsLevel = mHub.progress().GetSelectedLevelNumber();
+    mResultsLevel = mHub.progress().selectedLevelNumber();
     PlayOver_GameOver = pGameOver;
     if (pLevelDone && pAttemptUnlock) mHub.progress().UnlockLevel(mHub.progress().GetNextLevelNumber());
 }
@@ -177,18 +177,19 @@ void DialogUpkeep::dismissResults() {
 
 void DialogUpkeep::fillResults(ResultsDialog& pDialog) {
     Progress& progress = mHub.progress();
-    const int level = progress.GetSelectedLevelNumber();
     const bool nextIsLocked = progress.IsLevelLocked(progress.GetNextLevelNumber());
+    // Only a finished level needs the selection to be a level.
+    const bool onLastLevel = !PlayOver_GameOver && progress.GetSelectedLevelNumber() == LAST_LEVEL;
 
     pDialog.ReceiveStateData(nextIsLocked, !nextIsLocked);
-    pDialog.ReceiveText(paragraphs(resultsTextKeys(PlayOver_GameOver, level == LAST_LEVEL, nextIsLocked)),
+    pDialog.ReceiveText(paragraphs(resultsTextKeys(PlayOver_GameOver, onLastLevel, nextIsLocked)),
                         text("gameoverquitbutton"), text("gameoverreplaybutton"),
                         text(nextIsLocked ? "gameovernextlocked" : "gameoverplaynext"));
     if (PlayOver_GameOver) {
         log::info("[PersistentClass] Showing GameOVer version of PlayOver dialog");
         pDialog.SetAsGameOverVersion();
     } else {
-        const int stars = progress.GetNumStarsCollected(level);
+        const int stars = progress.GetNumStarsCollected(progress.GetSelectedLevelNumber());
         log::info("[PersistentClass] Showing Level completed Version of PlayOver....");
         log::info("STARS = {}", stars);
         pDialog.SetAsLevelDoneVersion(stars);

@@ -12,6 +12,10 @@ public:
     void ActivateItem(float pLeftXp, float pRightXp);
     void DisableItem() { setActive(false); }
     bool isEnabledAndActive() const { return isActive(); }
+
+private:
+    /// Comes once the mask is first shown, and hides it: the controller shows it again on its next frame.
+    void onFirstFrame() override { DisableItem(); }
 };
 
 /// Masks what a wide screen shows beyond the playfield.

@@ -33,6 +33,7 @@ void PersistentScript::InitialiseVariablesAndObjects() {
 void PersistentScript::onFirstFrame() {
     if (!mProgress.userHasFollowedRateLink() && mProgress.numLaunches() > NUM_LAUNCHES_BEFORE_RATE_MESSAGE) {
         mDialogs.UserHasRequestedMessageDialogOnScreen(true);
+        mProgress.restartLaunchCountUnsaved();
     }
     mAdverts.InitVelmorAds();
 }

@@ -30,7 +30,7 @@ public:
     void PrepareForNewGame(int pStartLevel, bool pStartPlay);
     void PrepareForQuitToIntro();
     void PrepareForNextLevel();
-    void PrepareForReplayLevel() { PrepareForNewGame(mProgress.GetSelectedLevelNumber(), true); }
+    void PrepareForReplayLevel() { PrepareForNewGame(mProgress.selectedLevelNumber(), true); }
 
     bool IsGameControllerOnIntro() const { return mainGameController->GetCurrentGameArea() == INTRO; }
     bool IsGameControllerRequiringIntro() const { return mainGameController->GetRequiredGameArea() == INTRO; }

@@ -59,11 +59,13 @@ void Progress::SetSelectedLevelNumber(int pLevel) {
 }
 
 int Progress::GetPreviousLevelNumber() const {
-    return clampedSelection() == FIRST_LEVEL ? LAST_LEVEL : clampedSelection() - 1;
+    const int selected = mData.sr_selectedLevelNumber;
+    return selected <= FIRST_LEVEL ? LAST_LEVEL : selected - 1;
 }
 
 int Progress::GetNextLevelNumber() const {
-    return clampedSelection() == LAST_LEVEL ? FIRST_LEVEL : clampedSelection() + 1;
+    const int selected = mData.sr_selectedLevelNumber;
+    return selected >= LAST_LEVEL ? FIRST_LEVEL : selected + 1;
 }
 
 void Progress::selectForNewGame(int pLevel) {
@@ -74,7 +76,9 @@ void Progress::selectForNewGame(int pLevel) {
 }
 
 void Progress::moveOnToNextLevel() {
-    const int next = mData.sr_selectedLevelNumber = GetNextLevelNumber();
+    // From a selection that is no level, the nearest level's next.
+    const int next = mData.sr_selectedLevelNumber =
+        clampedSelection() == LAST_LEVEL ? FIRST_LEVEL : clampedSelection() + 1;
     if (IsLevelLocked(next)) {
         UnlockLevel(next);
         saveBecause("SelectedLevel changed AND LEVEL UNLOCKED");

@@ -20,7 +20,11 @@ public:
     static constexpr int GetMaxLevelNum() { return LAST_LEVEL; }
     /// A stored number that is no level is clamped to one, for good.
     int GetSelectedLevelNumber();
+    /// As it is stored, which may be no level.
+    int selectedLevelNumber() const { return mData.sr_selectedLevelNumber; }
     void SetSelectedLevelNumber(int pLevel);
+    /// These two wrap between 15 and 1. They read the selection as it is stored, so one that is no level
+    /// can have a neighbour that is none either; every caller clamps that or ignores it.
     int GetPreviousLevelNumber() const;
     int GetNextLevelNumber() const;
     void SelectPreviousLevel() { SetSelectedLevelNumber(GetPreviousLevelNumber()); }
@@ -60,6 +64,8 @@ public:
     int numLaunches() const { return mData.sr_numLaunches; }
     void countLaunch();
     void restartLaunchCount();
+    /// Left for the like-it message to save, when it is shown.
+    void restartLaunchCountUnsaved() { mData.sr_numLaunches = 0; }
 
     bool userHasFollowedRateLink() const { return mData.sr_userHasFollowedRateLink; }
     void storeRateLinkFollowed();

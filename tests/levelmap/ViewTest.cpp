@@ -53,6 +53,20 @@ TEST(View, EveryVisiblePlaceIsDrawnWhileScrollingWrappingAndResizing) {
     }
 }
 
+TEST(View, ThePoolHasOneSpriteForEachPlaceOfTheWindowAndGrowsWithIt) {
+    Playground world;
+    world.setLevel(1, TestLevel());
+    Driver& game = world.startOnIntro({.size = {1080, 1920}, .adverts = false});
+    EXPECT_EQ(game.countLogged("Generated 160 tiles for map"), 1) << "16 rows of 10 columns";
+
+    game.resize({1536, 2048});
+    game.wait(2);
+    hub().PrepareForNewGame(1, true);
+    ASSERT_TRUE(game.until("Requesting Touch Screen Message"));
+    EXPECT_EQ(game.countLogged("Generated 32 tiles for map"), 1) << "two columns more";
+    EXPECT_EQ(game.countLogged("Disabled 192 map tiles"), 1);
+}
+
 TEST(View, IsCentredAboveTheBallButKeptWithinTheMap) {
     const std::array<int, 3> cases[] = {{30, 5, 700}, {30, 12, 1375}, {20, 18, 1300}, {10, 6, 300}};
     for (const auto& [rows, entryRow, centreHundredths] : cases) {

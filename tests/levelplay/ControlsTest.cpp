@@ -49,6 +49,14 @@ TEST_F(Controls, ThePortalsSitOnTheirCellsAndTheEntranceGoesAtTheLaunch) {
     EXPECT_EQ(positionOf(InGameUIItemScript::ENTRANCE_SPINNER), InGameUIArrayScript::PARKED);
 }
 
+TEST(Portals, OnANarrowMapTheExitPortalSitsOnTheCopyOfTheExitThatIsWhollyInSight) {
+    Playground world;
+    Driver& game = world.startOn(TestLevel().entry({7, 6}).exit({2, 11}));
+    const auto items = game.scene().findAll<InGameUIItemScript>();
+    EXPECT_EQ(items[InGameUIItemScript::EXIT_SPINNER]->sprite().position(), (Vec2{4, 3.75f}))
+        << "not the copy at -5, half under the edge of the playfield";
+}
+
 TEST_F(Controls, TheSliderIsRefittedWhenTheWindowIsResized) {
     EXPECT_EQ(positionOf(InGameUIItemScript::SLIDERBAR_RIGHT), (Vec2{2.375f, -5.109375f}));
     mGame.resize({1080, 1920});

@@ -89,7 +89,9 @@ TEST(Screen, MasksCoverWhatLiesBeyondTenUnitsAndTheSkyTheRest) {
                                                  {{1536, 2048}, 5, 0.25f},
                                                  {{2000, 1000}, 5, 9}}) {
         game.resize(size);
-        game.wait(2);
+        // Refitted after one frame. Masks shown in the next hide on their own first frame, and are back in
+        // the third.
+        game.wait(3);
         EXPECT_FLOAT_EQ(screen().getVisibleScreenRightXDistFromCentre(), right);
         EXPECT_FLOAT_EQ(game.scene().findAll<SkyLayerScript>()[0]->sprite().size().x, 2.2f * right);
 
@@ -101,6 +103,17 @@ TEST(Screen, MasksCoverWhatLiesBeyondTenUnitsAndTheSkyTheRest) {
         }
     }
     EXPECT_EQ(game.countLogged("Screen w,h = "), 4);
+}
+
+TEST(Screen, TheMasksHideOnTheirFirstFrameAndComeBackOnTheNext) {
+    for (const std::uint64_t shuffle : {1U, 2U, 3U, 4U}) {
+        Playground world;
+        Driver& game = world.start({.size = {1536, 2048}, .shuffle = shuffle});
+        game.wait(1);
+        EXPECT_THAT(game.scene().findAll<EdgeMaskScript>(), testing::IsEmpty()) << shuffle;
+        game.wait(1);
+        EXPECT_EQ(game.scene().findAll<EdgeMaskScript>().size(), 2U) << shuffle;
+    }
 }
 
 TEST(Clouds, StayAroundTheScreenAndAreRenewedAtAChangeOfArea) {

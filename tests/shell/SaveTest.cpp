@@ -67,9 +67,11 @@ TEST_F(Save, ExtremeNumbersAreBroughtIntoRange) {
         const bool high = extreme > 0;
         Progress& progress = hub().progress();
         EXPECT_EQ(progress.numLaunches(), high ? INT_MAX : INT_MIN + 1);
-        EXPECT_EQ(progress.GetNextLevelNumber(), high ? 1 : 2);
-        EXPECT_EQ(progress.GetPreviousLevelNumber(), high ? 14 : 15);
+        EXPECT_EQ(progress.GetNextLevelNumber(), high ? 1 : INT_MIN + 1) << "taken as stored";
+        EXPECT_EQ(progress.GetPreviousLevelNumber(), high ? INT_MAX - 1 : 15);
         EXPECT_EQ(progress.GetSelectedLevelNumber(), high ? 15 : 1);
+        EXPECT_EQ(progress.GetNextLevelNumber(), high ? 1 : 2) << "once clamped";
+        EXPECT_EQ(progress.GetPreviousLevelNumber(), high ? 14 : 15);
         EXPECT_EQ(progress.language(), high ? US : BRASIL);
         EXPECT_EQ(progress.GetNumStarsCollected(2), high ? 3 : 0);
         EXPECT_TRUE(progress.IsLevelUnlocked(1));
