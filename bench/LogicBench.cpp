@@ -9,8 +9,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "RoutePlay.h"
 #include "engine/Log.h"
+#include "replay/Driver.h"
+#include "replay/ScriptPlayer.h"
 #include "solve/RealGame.h"
 #include "support/CountingAllocator.h"
 #include "support/Playground.h"
@@ -107,13 +108,13 @@ BENCHMARK(SmallMap)->Iterations(10000)->Repetitions(5)->ReportAggregatesOnly()->
 void playRoute(benchmark::State& pState, int pLevel) {
     const Script route = solve::readRoute(ROUTES, pLevel);
     std::unique_ptr<Driver> game;
-    std::optional<RoutePlay> play;
+    std::optional<ScriptPlayer> play;
     const auto isInPlay = [&] { return game->levelPlay().GetGameBall().isMode_INPLAY(); };
     const auto startPlay = [&] {
         play.reset();
         game.reset();  // There is one game at a time.
         game = std::make_unique<Driver>(DriverOptions{.resources = TEST_RESOURCES_DIR, .level = pLevel});
-        play.emplace(*game, route);
+        play.emplace(route, *game);
         while (!isInPlay()) {
             if (!play->step())
                 throw engine::Error("the route of level {} never puts the ball in play", pLevel);

@@ -16,13 +16,14 @@
 #include <string_view>
 #include <vector>
 
-#include "RoutePlay.h"
 #include "engine/desktop/EventTranslator.h"
 #include "engine/desktop/OpenAlAudio.h"
 #include "engine/desktop/PangoTypesetter.h"
 #include "engine/desktop/Renderer.h"
 #include "levelplay/InGameMasterScript.h"
 #include "menus/OtherOptionContainerScript.h"
+#include "replay/Driver.h"
+#include "replay/ScriptPlayer.h"
 #include "shell/CameraPlacement.h"
 #include "shell/PersistentScript.h"
 #include "solve/RealGame.h"
@@ -166,7 +167,7 @@ struct Stalls {
 void playLevel(Player& pPlayer, int pLevel, const Script& pRoute, Stalls& pStalls) {
     Driver& game = pPlayer.game();
     const auto isInPlay = [&] { return game.levelPlay().GetGameBall().isMode_INPLAY(); };
-    RoutePlay play(game, pRoute);
+    ScriptPlayer play(pRoute, game);
     // The route's frames until the condition holds or the route is over. Answers the longest.
     bool routeGoesOn = true;
     const auto playRouteUntil = [&](auto holds) {

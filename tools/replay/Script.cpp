@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "engine/Error.h"
-#include "replay/Driver.h"
+#include "replay/ScriptPlayer.h"
 
 namespace tumbrix {
 namespace {
@@ -57,22 +57,8 @@ Script::Script(std::string_view pText, std::string pName) : mName(std::move(pNam
 }
 
 void Script::run(Driver& pDriver, const TakeShot& pTakeShot) const {
-    for (const Command& command : mCommands) {
-        switch (command.verb) {
-            case TOUCH: pDriver.touch(command.point); break;
-            case WAIT: pDriver.wait(command.frames); break;
-            case RELEASE: pDriver.release(); break;
-            case BACK: pDriver.back(); break;
-            case UNTIL:
-                if (!pDriver.until(command.text))
-                    throw engine::Error("{}:{}: \"{}\" was never logged", mName, command.line, command.text);
-                break;
-            case SHOT:
-                if (!pTakeShot)
-                    throw engine::Error("{}:{}: this build cannot take a shot", mName, command.line);
-                pTakeShot(command.text);
-                break;
-        }
+    ScriptPlayer player(*this, pDriver, pTakeShot);
+    while (player.step()) {
     }
 }
 

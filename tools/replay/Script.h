@@ -35,9 +35,11 @@ public:
     /// `pName` is what errors call the script. Throws `engine::Error` for a line that is no command.
     Script(std::string_view pText, std::string pName);
 
-    /// Throws `engine::Error` if an `until` waits in vain, or there is a `shot` and nothing to take it.
+    /// Plays the whole script; `ScriptPlayer` plays it a frame at a time. Throws `engine::Error` if an
+    /// `until` waits in vain, or there is a `shot` and nothing to take it.
     void run(Driver& pDriver, const TakeShot& pTakeShot = {}) const;
 
+    const std::string& name() const { return mName; }
     const std::vector<Command>& commands() const { return mCommands; }
 
 private:
