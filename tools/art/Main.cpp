@@ -25,7 +25,7 @@ struct SeriesRecipe {
     void (*paint)(Sheet&, int);
 };
 
-// CMakeLists.txt has one baking step for each of these.
+// assets/art/CMakeLists.txt has one baking step for each of these.
 constexpr SheetRecipe SHEETS[] = {
     {"play", paintPlaySheet},  {"intro", paintIntroSheet}, {"dialogs", paintDialogsSheet},
 
