@@ -2,6 +2,9 @@
 // to the close button.
 
 #include <cmath>
+#include <iterator>
+#include <stdexcept>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -169,6 +172,8 @@ constexpr void (*CARDS[])(Painter&) = {sixBalls, starsAndPortal, outOfTheWater};
 }  // namespace
 
 void paintCard(Sheet& pSheet, int pIndex) {
+    if (pIndex < 0 || pIndex >= std::ssize(CARDS))
+        throw std::out_of_range("There is no card " + std::to_string(pIndex));
     pSheet.add("card", withoutBands(pSheet.paint(CARD_PIXELS, Vista::SIZE, CARDS[pIndex])), Vista::SIZE);
 }
 
