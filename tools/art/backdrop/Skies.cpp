@@ -11,8 +11,6 @@
 namespace art {
 namespace {
 
-constexpr PixelSize SKY_PIXELS{880, 1232};
-
 constexpr Colour PASTURE = rgb(0x7CCB6E);
 constexpr Colour WOODS = rgb(0x3A9A78);
 constexpr Colour FAR_ROCK = rgb(0x8496D6);
@@ -285,7 +283,7 @@ void paintLandscape(Painter& pPainter, int pIndex) {
 
 void paintSky(Sheet& pSheet, int pIndex) {
     const Bitmap picture =
-        pSheet.paint(SKY_PIXELS, Vista::SIZE, [&](Painter& painter) { paintLandscape(painter, pIndex); });
+        pSheet.paint(Vista::PIXELS, Vista::SIZE, [&](Painter& painter) { paintLandscape(painter, pIndex); });
     pSheet.add("sky", withoutBands(picture), Vista::SIZE);
 }
 
