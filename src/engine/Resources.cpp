@@ -10,28 +10,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> expandRange(const DataNode& pName) {
-    const std::string name = pName.text();
-    const std::size_t open = name.find('{');
-    if (open == std::string::npos) return {name};
-
-    const std::size_t dots = name.find("..", open);
-    const std::size_t close = name.find('}', dots);
-    const auto numberIn = [&](std::size_t begin, std::size_t end) {
-        std::uint16_t number = 0;
-        const auto [stop, error] = std::from_chars(&name[begin], &name[end], number);
-        if (error != std::errc() || stop != &name[end]) pName.fail("a range is written {first..last}");
-        return number;
-    };
-    if (close == std::string::npos) pName.fail("a range is not closed");
-
-    std::vector<std::string> names;
-    for (int i = numberIn(open + 1, dots), last = numberIn(dots + 2, close); i <= last; ++i) {
-        names.push_back(name.substr(0, open) + std::to_string(i) + name.substr(close + 1));
-    }
-    return names;
-}
-
 int textureSide(const DataNode& pSide) {
     constexpr float LONGEST = 16384;
     const float side = pSide.number();
@@ -56,6 +34,28 @@ float medianPixelsPerUnit(const std::map<std::string, Picture>& pPictures) {
 }
 
 }  // namespace
+
+std::vector<std::string> expandRange(const std::string& pName) {
+    const std::size_t open = pName.find('{');
+    if (open == std::string::npos) return {pName};
+
+    const std::size_t dots = pName.find("..", open);
+    const std::size_t close = pName.find('}', dots);
+    const auto fail = [&] { return Error("{}: a range is written {{first..last}}", pName); };
+    if (close == std::string::npos) throw fail();
+    const auto numberIn = [&](std::size_t begin, std::size_t end) {
+        std::uint16_t number = 0;
+        const auto [stop, error] = std::from_chars(&pName[begin], &pName[end], number);
+        if (error != std::errc() || stop != &pName[end]) throw fail();
+        return number;
+    };
+
+    std::vector<std::string> names;
+    for (int i = numberIn(open + 1, dots), last = numberIn(dots + 2, close); i <= last; ++i) {
+        names.push_back(pName.substr(0, open) + std::to_string(i) + pName.substr(close + 1));
+    }
+    return names;
+}
 
 Resources::Resources(fs::path pFolder) : mFolder(std::move(pFolder)) {
     const fs::path templates = mFolder / "Templates";
@@ -114,8 +114,13 @@ const Picture& Resources::optionalPicture(const std::string& pName) {
 Pictures Resources::pictures(const DataNode& pNames) {
     Pictures found;
     for (const DataNode& entry : pNames.items()) {
-        for (const std::string& name : expandRange(entry))
-            found.push_back(name.empty() ? nullptr : &picture(name));
+        std::vector<std::string> names;
+        try {
+            names = expandRange(entry.text());
+        } catch (const Error& error) {
+            entry.fail(error.what());
+        }
+        for (const std::string& name : names) found.push_back(name.empty() ? nullptr : &picture(name));
     }
     return found;
 }

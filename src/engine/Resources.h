@@ -18,6 +18,9 @@ struct Template {
     Pictures pictures{};
 };
 
+/// The names that "a{1..3}" is short for: a1, a2 and a3. Any other name stands for itself. Throws `Error`.
+std::vector<std::string> expandRange(const std::string& pName);
+
 /// The baked files beside the program. Whatever is missing or malformed is thrown as an `Error`.
 class Resources {
 public:

@@ -1,9 +1,9 @@
-#include <random>
 #include <set>
 
 #include <gmock/gmock.h>
 
 #include "ball/MapTileCollideScript.h"
+#include "engine/Random.h"
 #include "levels/GroundPieces.h"
 #include "levels/GroundTiler.h"
 #include "levels/Scenery.h"
@@ -49,10 +49,10 @@ TEST(GroundPieces, EachGroundReferenceCollidesOnJustItsExposedFaces) {
 
 TEST(GroundTiler, GivesEveryExposedFaceOfABlockAnEdgeAcrossTheSeamToo) {
     constexpr int SIZE = 40;
-    std::mt19937 random(1);
+    engine::Random random(1);
     GroundGrid ground(SIZE, std::vector<Ground>(SIZE));
     for (auto& row : ground) {
-        for (Ground& cell : row) cell = *groundOf("..#="[random() % 4]);
+        for (Ground& cell : row) cell = *groundOf("..#="[random.below(4)]);
     }
     const auto isAir = [&](int column, int row) {
         return row >= 0 && row < SIZE && ground[row][(column + SIZE) % SIZE].shape == GroundShape::AIR;

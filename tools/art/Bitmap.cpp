@@ -1,20 +1,19 @@
 #include "art/Bitmap.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <optional>
-#include <stdexcept>
 
-#include <png.h>
+#include "engine/desktop/Image.h"
 
 namespace art {
 namespace {
 
+static_assert(sizeof(Pixel) == engine::Image::CHANNELS && offsetof(Pixel, a) == engine::Image::ALPHA);
+
 /// Enough for a picture drawn at an eighth of its size.
 constexpr int BLEED_PIXELS = 8;
-
-void check(int pSucceeded, const png_image& pImage, const std::filesystem::path& pFile) {
-    if (!pSucceeded) throw std::runtime_error(pFile.string() + ": " + pImage.message);
-}
 
 /// The mean colour of the neighbours whose alpha is not zero, if there are any.
 std::optional<Pixel> colourAround(const Bitmap& pBitmap, int pX, int pY) {
@@ -48,24 +47,16 @@ Bitmap grown(const Bitmap& pBitmap) {
 }  // namespace
 
 Bitmap Bitmap::load(const std::filesystem::path& pPngFile) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    check(png_image_begin_read_from_file(&image, pPngFile.c_str()), image, pPngFile);
-    image.format = PNG_FORMAT_RGBA;
-    Bitmap bitmap({static_cast<int>(image.width), static_cast<int>(image.height)});
-    check(png_image_finish_read(&image, nullptr, bitmap.mPixels.data(), 0, nullptr), image, pPngFile);
+    const engine::Image image = engine::Image::loadPng(pPngFile);
+    Bitmap bitmap(image.size);
+    std::memcpy(bitmap.mPixels.data(), image.bytes.data(), image.bytes.size());
     return bitmap;
 }
 
 void Bitmap::save(const std::filesystem::path& pPngFile) const {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = width();
-    image.height = height();
-    image.format = PNG_FORMAT_RGBA;
-    // Unfiltered rows make a larger file that loads faster.
-    image.flags = PNG_IMAGE_FLAG_FAST;
-    check(png_image_write_to_file(&image, pPngFile.c_str(), 0, mPixels.data(), 0, nullptr), image, pPngFile);
+    engine::Image image = engine::Image::ofSize(mSize);
+    std::memcpy(image.bytes.data(), mPixels.data(), image.bytes.size());
+    image.savePng(pPngFile);
 }
 
 Bitmap Bitmap::cut(PixelRect pArea) const {

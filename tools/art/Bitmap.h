@@ -4,9 +4,13 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/Picture.h"
+
 namespace art {
 
-/// With straight alpha.
+using engine::PixelSize;
+
+/// One of `engine::Image`'s pixels: straight alpha.
 struct Pixel {
     std::uint8_t r = 0;
     std::uint8_t g = 0;
@@ -14,13 +18,6 @@ struct Pixel {
     std::uint8_t a = 0;
 
     friend bool operator==(Pixel, Pixel) = default;
-};
-
-struct PixelSize {
-    int width = 0;
-    int height = 0;
-
-    friend bool operator==(PixelSize, PixelSize) = default;
 };
 
 struct PixelRect {
@@ -37,6 +34,7 @@ class Bitmap {
 public:
     explicit Bitmap(PixelSize pSize) : mSize(pSize), mPixels(pSize.width * pSize.height) {}
 
+    /// Both throw `engine::Error`.
     static Bitmap load(const std::filesystem::path& pPngFile);
     void save(const std::filesystem::path& pPngFile) const;
 

@@ -1,3 +1,4 @@
+#include <charconv>
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
@@ -18,14 +19,13 @@ struct SheetRecipe {
     void (*paint)(Sheet&);
 };
 
-/// A run of sheets whose names end in a number, from 0.
+/// A run of sheets whose names end in a number, from 0. The painter knows how many there are.
 struct SeriesRecipe {
     std::string_view stem;
-    int count;
     void (*paint)(Sheet&, int);
 };
 
-// CMakeLists.txt has one baking step for each of these.
+// assets/art/CMakeLists.txt has one baking step for each of these.
 constexpr SheetRecipe SHEETS[] = {
     {"play", paintPlaySheet},  {"intro", paintIntroSheet}, {"dialogs", paintDialogsSheet},
 
@@ -35,8 +35,8 @@ constexpr SheetRecipe SHEETS[] = {
     {"clouds", paintClouds},
 };
 constexpr SeriesRecipe SERIES[] = {
-    {"sky", 15, paintSky},
-    {"card", 3, paintCard},
+    {"sky", paintSky},
+    {"card", paintCard},
 };
 
 void paintSheet(Sheet& pSheet, std::string_view pName) {
@@ -44,9 +44,13 @@ void paintSheet(Sheet& pSheet, std::string_view pName) {
         if (recipe.name == pName) return recipe.paint(pSheet);
     }
     for (const SeriesRecipe& recipe : SERIES) {
-        for (int i = 0; i < recipe.count; ++i) {
-            if (fmt::format("{}{}", recipe.stem, i) == pName) return recipe.paint(pSheet, i);
-        }
+        if (!pName.starts_with(recipe.stem)) continue;
+        const std::string_view number = pName.substr(recipe.stem.size());
+        int index = 0;
+        const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), index);
+        // Only one way of writing each number.
+        if (error == std::errc() && end == number.data() + number.size() && std::to_string(index) == number)
+            return recipe.paint(pSheet, index);
     }
     throw std::runtime_error("There is no such sheet");
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "art/Colour.h"
 
 namespace art {
@@ -29,6 +31,13 @@ constexpr Colour lit(Colour pColour, float pAmount) {
 }
 constexpr Colour shaded(Colour pColour, float pAmount) {
     return mix(pColour, INK.withAlpha(pColour.a), pAmount);
+}
+/// The shadow tone of a bright colour: richer, where shaded() would turn it muddy.
+inline Colour deepened(Colour pColour, float pAmount) {
+    const auto channel = [pAmount](float value, float dimming) {
+        return std::pow(value, 1 + pAmount) * (1 - dimming * pAmount);
+    };
+    return {channel(pColour.r, 0.1f), channel(pColour.g, 0.26f), channel(pColour.b, 0.12f), pColour.a};
 }
 
 }  // namespace art

@@ -1,7 +1,5 @@
 #include "art/Props.h"
 
-#include <cmath>
-
 namespace art {
 
 Path starShape() { return Path::star(5, 0.492f, 0.262f, 0.09f); }
@@ -36,13 +34,6 @@ Path twinkle(Vec2 pCentre, float pRadius) {
     path.moveTo(polar(pRadius, 0));
     for (int i = 1; i <= 4; ++i) path.quadTo(polar(pRadius * 0.15f, 90.f * i - 45), polar(pRadius, 90.f * i));
     return path.close().moved(pCentre);
-}
-
-Colour deepened(Colour pColour, float pAmount) {
-    const auto channel = [pAmount](float value, float dimming) {
-        return std::pow(value, 1 + pAmount) * (1 - dimming * pAmount);
-    };
-    return {channel(pColour.r, 0.1f), channel(pColour.g, 0.26f), channel(pColour.b, 0.12f), pColour.a};
 }
 
 }  // namespace art

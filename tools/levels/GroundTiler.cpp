@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "levels/GroundPieces.h"
+#include "levels/Scatter.h"
 
 namespace levels {
 namespace {
@@ -104,15 +105,6 @@ std::string whyNothingSuits(const Surroundings& pAround) {
     return "no tile of this shape has edges on just the faces that are exposed here";
 }
 
-/// Scatters choices over the map, the same way every time.
-unsigned noiseAt(int pColumn, int pRow) {
-    std::uint32_t bits =
-        static_cast<std::uint32_t>(pColumn) * 0x9E3779B1U + static_cast<std::uint32_t>(pRow) * 0x85EBCA77U;
-    bits = (bits ^ (bits >> 15)) * 0x2C1B3C6DU;
-    bits = (bits ^ (bits >> 12)) * 0x297A2D39U;
-    return bits ^ (bits >> 15);
-}
-
 TileRef pick(const std::vector<TileRef>& pPieces, unsigned pNoise) {
     if (pPieces.front() == SOIL_SOLID && pNoise % FILL_CELLS_PER_FIND == 0) {
         return BURIED_FINDS[pNoise / FILL_CELLS_PER_FIND % BURIED_FINDS.size()];
@@ -164,7 +156,7 @@ Tiling tileGround(const GroundGrid& pGround) {
             } else {
                 // Counted from the top, or every level would have the same finds under its first floor.
                 const int depth = static_cast<int>(ground.size()) - row;
-                tiling.tiles[row][column] = pick(pieces, noiseAt(column, depth));
+                tiling.tiles[row][column] = pick(pieces, scatter(column, depth));
             }
         }
     }
@@ -177,7 +169,7 @@ void scatterTufts(const GroundGrid& pGround, TileGrid& pTiles) {
         for (int column = 0; column < std::ssize(pGround[row]); ++column) {
             if (pTiles[row][column] == EMPTY_TILE &&
                 pGround[row - 1][column] == Ground{GroundShape::BLOCK, true}) {
-                pTiles[row][column] = CHOICES[noiseAt(column, row) % CHOICES.size()];
+                pTiles[row][column] = CHOICES[scatter(column, row) % CHOICES.size()];
             }
         }
     }

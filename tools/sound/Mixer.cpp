@@ -26,7 +26,7 @@ double panLevel(double pPan, std::size_t pChannel, std::size_t pChannels) {
 }
 
 Audio playTracks(const Clip& pClip) {
-    Random random;
+    Random random(1);
     Audio audio(pClip.channels, playNote(pClip.layers, {}, random));
     for (const Track& track : pClip.tracks) {
         for (const Note& note : track.notes) {

@@ -11,7 +11,7 @@ constexpr double DIED_AWAY = 0.001;
 constexpr double TOP_FADE_WIDTH = 4000;
 
 /// Between -1 and 1.
-double draw(Random& pRandom) { return 2 * static_cast<double>(pRandom()) / Random::max() - 1; }
+double draw(Random& pRandom) { return pRandom.between(-1, 1); }
 
 double transposed(double pPitch, double pSemitones) { return pPitch * std::exp2(pSemitones / 12); }
 

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <random>
-
+#include "engine/Random.h"
 #include "sound/Score.h"
 #include "sound/Signal.h"
 
 namespace synth {
 
-/// Only its raw output is used, which unlike the standard distributions is the same everywhere.
-using Random = std::mt19937;
+/// The game's own generator, whose numbers are the same on every machine, so that a bake is repeatable.
+using engine::Random;
 
 /// One note of an instrument, from the note's start until the last layer has died away.
 Signal playNote(const Instrument& pInstrument, const Note& pNote, Random& pRandom);

@@ -6,6 +6,7 @@
 #include "art/Bitmap.h"
 #include "art/Palette.h"
 #include "engine/Resources.h"
+#include "shell/GameAreas.h"
 
 namespace art {
 namespace {
@@ -25,7 +26,8 @@ float brightness(float pRed, float pGreen, float pBlue) {
 
 TEST(Backdrop, EverySkyIsOpaqueAndLightEnoughForTheInkLineToShow) {
     const float darkest = 1.7f * 255 * brightness(INK.r, INK.g, INK.b);
-    for (int index = 0; index < 15; ++index) {
+    for (int level = tumbrix::FIRST_LEVEL; level <= tumbrix::LAST_LEVEL; ++level) {
+        const int index = level - tumbrix::FIRST_LEVEL;
         const Bitmap sky = baked(fmt::format("sky{}/sky", index));
         for (int y = 0; y < sky.height(); ++y) {
             for (int x = 0; x < sky.width(); ++x) {

@@ -29,17 +29,7 @@ void collectPictureNames(const nlohmann::json& pValue, std::vector<std::string>&
         !std::all_of(name.begin(), name.end(), [&](char c) { return c == '/' || isNameCharacter(c); }))
         return;
 
-    const std::size_t open = name.find('{');
-    const std::size_t dots = name.find("..");
-    const std::size_t close = name.find('}');
-    if (open == std::string::npos || dots == std::string::npos || close == std::string::npos) {
-        pNames.push_back(name);
-        return;
-    }
-    const int first = std::stoi(name.substr(open + 1, dots - open - 1));
-    const int last = std::stoi(name.substr(dots + 2, close - dots - 2));
-    for (int i = first; i <= last; ++i)
-        pNames.push_back(name.substr(0, open) + std::to_string(i) + name.substr(close + 1));
+    for (std::string& expanded : engine::expandRange(name)) pNames.push_back(std::move(expanded));
 }
 
 std::vector<std::string> namesInTemplates() {
@@ -72,7 +62,7 @@ TEST(Pictures, EveryOneThatATemplateNamesExistsAndIsNotEmpty) {
         const std::filesystem::path& file = picture.texture->file;
         if (!textures.contains(file)) textures.emplace(file, Bitmap::load(file));
         const Bitmap& texture = textures.at(file);
-        ASSERT_EQ(texture.size(), (PixelSize{picture.texture->size.width, picture.texture->size.height}));
+        ASSERT_EQ(texture.size(), picture.texture->size);
         EXPECT_TRUE(showsAnything(texture, picture.region));
     }
 }

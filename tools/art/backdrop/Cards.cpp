@@ -2,6 +2,9 @@
 // to the close button.
 
 #include <cmath>
+#include <iterator>
+#include <stdexcept>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -15,7 +18,6 @@
 namespace art {
 namespace {
 
-constexpr PixelSize CARD_PIXELS{880, 1232};
 /// Everything is larger than in play, and so is its outline.
 constexpr float LINE = 2 * OUTLINE;
 
@@ -33,10 +35,10 @@ void paintAt(Painter& pPainter, const Placing& pPlacing, const Sheet::Paint& pPa
     pPaint(pPainter);
 }
 
-void paintBall(Painter& pPainter, std::string_view pKind, const Placing& pPlacing) {
+void paintBall(Painter& pPainter, tumbrix::BallKind pKind, const Placing& pPlacing) {
     pPainter.glow(pPlacing.centre, 0.75f * pPlacing.size, WHITE.withAlpha(0.7f));
     paintAt(pPainter, pPlacing, [&](Painter& painter) {
-        painter.drawSvg(fmt::format("common/{}.svg", pKind), {}, {1, 1});
+        painter.drawSvg(fmt::format("common/{}.svg", BALL_NAMES[pKind]), {}, {1, 1});
     });
     pPainter.glow(pPlacing.centre + polar(0.2f * pPlacing.size, -125), 0.19f * pPlacing.size,
                   WHITE.withAlpha(0.6f));
@@ -89,14 +91,15 @@ void paintGround(Painter& pPainter, const Ridge& pRidge, Colour pTurf, Colour pS
 
 /// From the heaviest to the lightest, each hopping higher than the last.
 void sixBalls(Painter& pPainter) {
+    using namespace tumbrix;
     constexpr struct {
-        const char* kind;
+        BallKind kind;
         Colour trail;
         Vec2 top;
     } BALLS[] = {
-        {"bowlingBall", VIOLET, {-3.5f, 3.5f}}, {"volleyball", BLUE, {-2.15f, 2.4f}},
-        {"basketball", ORANGE, {-0.8f, 1.25f}}, {"football", TEAL, {0.55f, 0.05f}},
-        {"tennisBall", SUN, {1.9f, -1.2f}},     {"beachBall", PINK, {3.3f, -2.5f}},
+        {BALL_BOWLINGBALL, VIOLET, {-3.5f, 3.5f}}, {BALL_VOLLEYBALL, BLUE, {-2.15f, 2.4f}},
+        {BALL_BASKETBALL, ORANGE, {-0.8f, 1.25f}}, {BALL_FOOTBALL, TEAL, {0.55f, 0.05f}},
+        {BALL_TENNISBALL, SUN, {1.9f, -1.2f}},     {BALL_BEACHBALL, PINK, {3.3f, -2.5f}},
     };
     constexpr Ridge MEADOW{5.3f, 0.2f, 0, 16};
     paintLandscape(pPainter, 4);
@@ -119,7 +122,7 @@ void starsAndPortal(Painter& pPainter) {
     pPainter.fill(Path::circle(PORTAL.centre, 0.42f * PORTAL.size),
                   Brush::radial(PORTAL.centre, 0.42f * PORTAL.size, {{0, WHITE}, {1, lit(VIOLET, 0.3f)}}));
     paintAt(pPainter, PORTAL, paintPortal);
-    paintBall(pPainter, "football", BALL);
+    paintBall(pPainter, tumbrix::BALL_FOOTBALL, BALL);
     paintShiningStar(pPainter, ORANGE, {{-2.2f, -1.3f}, 1.8f, -24});
     paintShiningStar(pPainter, SUN, {{-0.5f, -3.7f}, 2.1f, -4});
     paintShiningStar(pPainter, LEAF, {{2.1f, -4.3f}, 1.8f, 14});
@@ -159,7 +162,7 @@ void outOfTheWater(Painter& pPainter) {
     paintAt(pPainter, SPLASH, paintSplash);
     paintWave(pPainter, {4.85f, 0.15f, 0, 3}, BLUE);
     paintWave(pPainter, {6, 0.18f, 1.6f, 3.5f}, shaded(BLUE, 0.12f));
-    paintBall(pPainter, "beachBall", BALL);
+    paintBall(pPainter, tumbrix::BALL_BEACHBALL, BALL);
     paintShiningStar(pPainter, SUN, {{3.6f, -2.7f}, 1.5f, 16});
     paintAt(pPainter, {{-0.7f, -4.8f}, 3.3f, -5}, paintTitleWord);
 }
@@ -169,7 +172,9 @@ constexpr void (*CARDS[])(Painter&) = {sixBalls, starsAndPortal, outOfTheWater};
 }  // namespace
 
 void paintCard(Sheet& pSheet, int pIndex) {
-    pSheet.add("card", withoutBands(pSheet.paint(CARD_PIXELS, Vista::SIZE, CARDS[pIndex])), Vista::SIZE);
+    if (pIndex < 0 || pIndex >= std::ssize(CARDS))
+        throw std::out_of_range("There is no card " + std::to_string(pIndex));
+    pSheet.add("card", withoutBands(pSheet.paint(Vista::PIXELS, Vista::SIZE, CARDS[pIndex])), Vista::SIZE);
 }
 
 }  // namespace art

@@ -1,12 +1,15 @@
+#include <iterator>
+#include <stdexcept>
+#include <string>
+
 #include "art/backdrop/Backdrop.h"
 #include "art/backdrop/Dither.h"
 #include "art/backdrop/Heavens.h"
 #include "art/backdrop/Terrain.h"
+#include "shell/GameAreas.h"
 
 namespace art {
 namespace {
-
-constexpr PixelSize SKY_PIXELS{880, 1232};
 
 constexpr Colour PASTURE = rgb(0x7CCB6E);
 constexpr Colour WOODS = rgb(0x3A9A78);
@@ -262,17 +265,25 @@ constexpr Sky SKIES[] = {
     {aboveTheClouds, {rgb(0x5488E4), rgb(0xA4C0F6), rgb(0xFFE2D4), rgb(0xFFF4E8)}},
     {cometWatch, {rgb(0x4654AC), rgb(0x7478CC), rgb(0xF0B8C4), rgb(0xFFF0E4), rgb(0x5C5CB8, 0.3f)}},
 };
+static_assert(std::size(SKIES) == tumbrix::LAST_LEVEL - tumbrix::FIRST_LEVEL + 1, "one sky for each level");
+
+const Sky& skyAt(int pIndex) {
+    if (pIndex < 0 || pIndex >= std::ssize(SKIES))
+        throw std::out_of_range("There is no sky " + std::to_string(pIndex));
+    return SKIES[pIndex];
+}
 
 }  // namespace
 
 void paintLandscape(Painter& pPainter, int pIndex) {
-    Vista vista(pPainter, SKIES[pIndex].daylight, pIndex + 1);
-    SKIES[pIndex].compose(vista);
+    const Sky& sky = skyAt(pIndex);
+    Vista vista(pPainter, sky.daylight, pIndex + 1);
+    sky.compose(vista);
 }
 
 void paintSky(Sheet& pSheet, int pIndex) {
     const Bitmap picture =
-        pSheet.paint(SKY_PIXELS, Vista::SIZE, [&](Painter& painter) { paintLandscape(painter, pIndex); });
+        pSheet.paint(Vista::PIXELS, Vista::SIZE, [&](Painter& painter) { paintLandscape(painter, pIndex); });
     pSheet.add("sky", withoutBands(picture), Vista::SIZE);
 }
 

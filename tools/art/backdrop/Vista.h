@@ -23,6 +23,8 @@ struct Daylight {
 class Vista {
 public:
     static constexpr Vec2 SIZE{10, 14};
+    /// A whole backdrop, a sky or a card, is baked this large.
+    static constexpr PixelSize PIXELS{880, 1232};
     static constexpr float RIGHT = SIZE.x / 2;
     static constexpr float LEFT = -RIGHT;
     static constexpr float BOTTOM = SIZE.y / 2;

@@ -1,7 +1,5 @@
 #include "art/sprites/Effects.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
 
 #include "art/Noise.h"

@@ -3,14 +3,13 @@
 #include "art/Props.h"
 #include "art/sprites/Lettering.h"
 #include "art/sprites/SpriteSheets.h"
+#include "shell/GameAreas.h"
 
 namespace art {
 namespace {
 
 constexpr PixelSize ITEM_PIXELS{224, 224};
 constexpr PixelSize NUMBER_PIXELS{160, 160};
-constexpr int LEVEL_COUNT = 15;
-constexpr int STAR_COUNT = 3;
 
 /// Lettering on a cream backing, which holds it apart from any sky.
 void paintSticker(Painter& pPainter, const Solid& pLetters, const Finish& pFinish) {
@@ -135,13 +134,13 @@ void addStrip(Sheet& pSheet) {
         painter.drawSvg("common/padlock.svg", {0, -0.03f}, UNIT * 0.54f);
     });
     add("open", [](Painter& painter) { paintMedal(painter, LEAF, GOLD); });
-    for (int stars = 0; stars <= STAR_COUNT; ++stars) {
+    for (int stars = 0; stars <= tumbrix::STARS_PER_LEVEL; ++stars) {
         for (const char* stem : {"stars", "selectedStars"}) {
             add(fmt::format("{}{}", stem, stars), [stars](Painter& painter) { paintStars(painter, stars); });
         }
     }
 
-    for (int level = 0; level <= LEVEL_COUNT; ++level) {
+    for (int level = 0; level <= tumbrix::LAST_LEVEL; ++level) {
         pSheet.add(fmt::format("number{}", level), NUMBER_PIXELS, UNIT, [level](Painter& painter) {
             Solid number = lettering(std::to_string(level), {0.88f, 0.77f});
             number.pen *= 0.9f;

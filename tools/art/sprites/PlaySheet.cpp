@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "art/Props.h"
 #include "art/sprites/Controls.h"
 #include "art/sprites/Effects.h"
 #include "art/sprites/Relief.h"
@@ -10,9 +11,8 @@ namespace art {
 namespace {
 
 void addBalls(Sheet& pSheet) {
-    for (const char* name :
-         {"volleyball", "football", "beachBall", "tennisBall", "basketball", "bowlingBall"}) {
-        pSheet.add(name, {160, 160}, UNIT, [name](Painter& painter) {
+    for (const std::string_view name : BALL_NAMES) {
+        pSheet.add(std::string(name), {160, 160}, UNIT, [name](Painter& painter) {
             // The halo keeps the ink outline from sinking into a night sky.
             painter.flood(Brush::radial(
                 {}, 0.5f,

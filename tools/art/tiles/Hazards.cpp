@@ -27,8 +27,7 @@ void addStars(Sheet& pSheet) {
 
 void addPickUps(Sheet& pSheet) {
     TileRef ref = BALL_VOLLEY;
-    for (const char* ball :
-         {"volleyball", "football", "beachBall", "tennisBall", "basketball", "bowlingBall"}) {
+    for (const std::string_view ball : BALL_NAMES) {
         addTile(pSheet, ref++, [&](Painter& painter) {
             painter.drawSvg("hazards/swapBadge.svg", {}, TILE_SIZE);
             painter.drawSvg(fmt::format("common/{}.svg", ball), {}, TILE_SIZE * 0.62f);

@@ -36,6 +36,9 @@ constexpr Planting PLANTINGS[] = {
 // These two grow on slopes, and are rooted in the middle of their tile.
 constexpr Vec2 BLADES{5, 0};
 constexpr Vec2 SPRIG{5, 1};
+/// The slopes that grow a sprig rather than blades.
+constexpr TileRef WITH_BUSH[] = {GRASS_30_LF_1_WITH_BUSH, GRASS_30_LF_2_WITH_BUSH, GRASS_30_RT_1_WITH_BUSH,
+                                 GRASS_30_RT_2_WITH_BUSH};
 
 void drawTileOf(Painter& pPainter, const Land& pLand, const Board& pBoard, Vec2 pTile) {
     const Painter::Scope scope(pPainter);
@@ -53,7 +56,7 @@ void paintSlopeGrowth(Painter& pPainter, const Land& pLand, const levels::Ground
 
     const Painter::Scope scope(pPainter);
     pPainter.translate(inPicture(low + (high - low) * 0.28f));
-    drawTileOf(pPainter, pLand, PLANTS, pPiece.ref >= GRASS_30_LF_1_WITH_BUSH ? SPRIG : BLADES);
+    drawTileOf(pPainter, pLand, PLANTS, std::ranges::count(WITH_BUSH, pPiece.ref) > 0 ? SPRIG : BLADES);
 }
 
 void addGround(Sheet& pSheet, const Land& pLand) {

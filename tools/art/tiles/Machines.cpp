@@ -120,7 +120,7 @@ void paintBolt(Painter& pPainter, float pFrom, std::uint32_t pSeed) {
 
 void paintArc(Painter& pPainter, int pFrame) {
     constexpr int DRAWINGS = 4;
-    paintBolt(pPainter, 0.5f, static_cast<std::uint32_t>(pFrame % DRAWINGS) * 31 + 2);
+    paintBolt(pPainter, 0.5f, static_cast<std::uint32_t>(pFrame % DRAWINGS) * 31 + 4);
 }
 
 /// The lamps count up as well as change colour, for a player who cannot tell green from red.
