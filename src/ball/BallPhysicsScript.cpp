@@ -63,6 +63,8 @@ void BallPhysicsScript::ManualUpdate(int pMillisForThisIteration, const BallWorl
 
 void BallPhysicsScript::stepAFewMillis(const Step& pStep) {
     applyBuoyancy(pStep);
+    if (const float speed = length(mState.speed); speed > FASTEST)
+        mState.speed = mState.speed * (FASTEST / speed);
     const Vec2 displacement = mState.speed * engine::fraction(pStep.millis, 1000);
     const Vec2 moved = mState.centre + displacement;
     mState.centre = {wrapMapX(moved.x, pStep.world.map), wrapMapY(moved.y, pStep.world.map)};

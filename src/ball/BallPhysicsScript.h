@@ -32,6 +32,11 @@ struct BallState {
 class BallPhysicsScript {
 public:
     static constexpr int TOTAL_MESH_POINTS = 16;
+    /// The ball's speed is held to this many map units a second: a tile a sub-step, half as fast again as any
+    /// fall in the levels. A ball that spin holds against sheer rock in bubbles stays where it is while the
+    /// bubbles lift it, and would otherwise gather speed without end, to be flung through the ground once it
+    /// comes free.
+    static constexpr float FASTEST = 100;
     using Ring = std::array<engine::Vec2, TOTAL_MESH_POINTS>;
 
     /// Puts the ball at rest. `pRadiusFract` is the level's scale for its size.

@@ -122,5 +122,23 @@ TEST_F(Physics, InBubblesSpinPushesTheBallSideways) {
     EXPECT_EQ(mSounds.played, std::vector<int>{sound::BUBBLES});
 }
 
+TEST_F(Physics, ABallHeldAgainstSheerRockInBubblesGathersNoRunawaySpeed) {
+    TestLevel level;
+    for (int row = 5; row < 25; ++row)
+        level.put({3, row}, tile::SOIL_EDGE_RIGHT).put({4, row}, tile::BUBBLES_00);
+    mMap.load(level.data);
+    // Two ring points touch the rock or nearly; spin then pins the ball there, and only the lift is left.
+    for (const float offset : {0.0f, 0.01f}) {
+        const float radius = BALL_TRAITS[BALL_BOWLINGBALL].BALL_IMAGE_WIDTH_IN_SPRITE / 2;
+        mBall.init({4 + radius * engine::sineOfDegrees(67.5f) + offset, 10.5f}, 1);
+        float fastest = 0;
+        for (int frame = 0; frame < 30 * engine::FRAMES_PER_SECOND; ++frame) {
+            run(engine::FRAME_MILLIS, BALL_BOWLINGBALL, -MAX_DEGREES_PER_SEC);
+            fastest = std::max(fastest, length(mBall.state().speed));
+        }
+        EXPECT_LE(fastest, BallPhysicsScript::FASTEST) << "offset " << offset;
+    }
+}
+
 }  // namespace
 }  // namespace tumbrix
