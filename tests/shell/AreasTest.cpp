@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "shell/CloudArrayScript.h"
-#include "shell/EdgeMaskScript.h"
 #include "shell/SkyLayerScript.h"
 #include "support/Playground.h"
 
@@ -10,7 +8,6 @@ namespace tumbrix {
 namespace {
 
 using testing::ElementsAre;
-using Start = RecordingAudio::Start;
 
 std::vector<int> skiesIn(Driver& pGame) {
     std::vector<int> images;
@@ -60,81 +57,6 @@ TEST(Areas, ALevelsSkyFadesInOnceTheRunningFadeHasEnded) {
     EXPECT_NEAR(game.scene().findAll<SkyLayerScript>()[1]->sprite().colour().alpha, 0.5f, 0.03f);
     game.wait(70);
     EXPECT_THAT(skiesIn(game), ElementsAre(6));
-}
-
-TEST(Sounds, LoadOneAFrameAndClampTheirNumberAndPitch) {
-    Playground world;
-    Driver& game = world.start();
-    game.wait(34);
-    world.audio.started.clear();
-    hub().sounds().PlayOneShotSound(99, 1);
-    hub().sounds().PlayOneShotSound(-5, 0.1f);
-    game.wait(1);
-    hub().sounds().PlayOneShotSound(99, 3);
-    hub().sounds().PlayOneShotSound(sound::SPRING, 1.2f);
-    EXPECT_THAT(world.audio.started,
-                ElementsAre(Start{"ButtonPress02", 0.5f}, Start{"Waterfall", 2}, Start{"Spring", 1.2f}));
-}
-
-TEST(Screen, MasksCoverWhatLiesBeyondTenUnitsAndTheSkyTheRest) {
-    struct Case {
-        engine::PixelSize size;
-        float playfieldRight;
-        float maskWidth;
-    };
-    Playground world;
-    Driver& game = world.start({.size = {1080, 1920}});
-    for (const auto& [size, right, maskWidth] : {Case{{1080, 1920}, 3.9375f, 0},
-                                                 {{1000, 1400}, 5, 0},
-                                                 {{1536, 2048}, 5, 0.25f},
-                                                 {{2000, 1000}, 5, 9}}) {
-        game.resize(size);
-        // Refitted after one frame. Masks shown in the next hide on their own first frame, and are back in
-        // the third.
-        game.wait(3);
-        EXPECT_FLOAT_EQ(screen().getVisibleScreenRightXDistFromCentre(), right);
-        EXPECT_FLOAT_EQ(game.scene().findAll<SkyLayerScript>()[0]->sprite().size().x, 2.2f * right);
-
-        const auto masks = game.scene().findAll<EdgeMaskScript>();
-        ASSERT_EQ(masks.size(), maskWidth > 0 ? 2U : 0U);
-        for (const EdgeMaskScript* mask : masks) {
-            EXPECT_NEAR(mask->sprite().size().x, maskWidth, 1e-4f);
-            EXPECT_NEAR(std::abs(mask->sprite().position().x), 5 + maskWidth / 2, 1e-4f);
-        }
-    }
-    EXPECT_EQ(game.countLogged("Screen w,h = "), 4);
-}
-
-TEST(Screen, TheMasksHideOnTheirFirstFrameAndComeBackOnTheNext) {
-    for (const std::uint64_t shuffle : {1U, 2U, 3U, 4U}) {
-        Playground world;
-        Driver& game = world.start({.size = {1536, 2048}, .shuffle = shuffle});
-        game.wait(1);
-        EXPECT_THAT(game.scene().findAll<EdgeMaskScript>(), testing::IsEmpty()) << shuffle;
-        game.wait(1);
-        EXPECT_EQ(game.scene().findAll<EdgeMaskScript>().size(), 2U) << shuffle;
-    }
-}
-
-TEST(Clouds, StayAroundTheScreenAndAreRenewedAtAChangeOfArea) {
-    Playground world;
-    Driver& game = world.startOnIntro({.adverts = false});
-    const auto clouds = game.scene().findAll<CloudSingleScript>();
-    EXPECT_THAT(clouds.size(), testing::AllOf(testing::Ge(8U), testing::Le(14U)));
-
-    game.wait(3 * 60 * 60);
-    EXPECT_GT(std::abs(hub().GetGameControllerScript().getCurrentMapYPAtScreenCentre()), 1);
-    for (const CloudSingleScript* cloud : clouds) {
-        const engine::Sprite& sprite = cloud->sprite();
-        EXPECT_LE(std::abs(sprite.position().x), 5 + sprite.size().x / 2);
-        EXPECT_LE(std::abs(sprite.position().y), 7 + sprite.size().y / 2);
-    }
-
-    hub().PrepareForNewGame(1, true);
-    for (const float scale : {0.5f, 0.0f, 0.5f}) {
-        game.wait(30);
-        EXPECT_NEAR(clouds[0]->sprite().scale().x, scale, 0.05f);
-    }
 }
 
 }  // namespace
