@@ -16,6 +16,10 @@ constexpr float SINKING_DEPTH = 2;
 constexpr float SINKING_SWAY_DEGREES = 720;
 constexpr float GLIDE_MILLIS_PER_UNIT = 500;
 
+engine::Timer<Millis> lastingSeconds(float pSeconds) {
+    return engine::Timer<Millis>::lasting(static_cast<Millis>(pSeconds * 1000));
+}
+
 }  // namespace
 
 void GameBallScript::ResetBall() {
@@ -26,7 +30,7 @@ void GameBallScript::ResetBall() {
 
 void GameBallScript::startAppearing(Vec2 pInMap, BallKind pType, float pSecsToAppear) {
     mMode = APPEARING;
-    mClock = Clock::lasting(pSecsToAppear);
+    mClock = lastingSeconds(pSecsToAppear);
     mRotation = 0;
     setBallType(pType);
     mController.init(pInMap, MapConstants::getSelectedLevelBallRadiusFract());
@@ -45,13 +49,13 @@ void GameBallScript::startLiveGameMode() {
 
 void GameBallScript::startExploding(float pSecsToExplodeFor) {
     mMode = EXPLODING;
-    mClock = Clock::lasting(pSecsToExplodeFor);
+    mClock = lastingSeconds(pSecsToExplodeFor);
     log::info("GameBall Set to EXPLODING");
 }
 
 void GameBallScript::startSinking(float pSecsToSinkFor) {
     mMode = SINKING;
-    mClock = Clock::lasting(pSecsToSinkFor);
+    mClock = lastingSeconds(pSecsToSinkFor);
     mSequenceStart = positionInMap();
     log::info("GameBall Start Sinking");
 }
@@ -63,8 +67,8 @@ void GameBallScript::startExitingLevel(Vec2 pExactInMap, const MapState& pMap, f
     mExitExact = {pMap.nearestCopyX(pExactInMap.x, mSequenceStart.x), pExactInMap.y};
     const float distance = length(mExitExact - mSequenceStart);
     mExitTranslating = distance > 0;
-    mGlideClock = {0, static_cast<Millis>(distance * GLIDE_MILLIS_PER_UNIT)};
-    mClock = Clock::lasting(pSecsToScaleOff);
+    mGlideClock = engine::Timer<Millis>::lasting(static_cast<Millis>(distance * GLIDE_MILLIS_PER_UNIT));
+    mClock = lastingSeconds(pSecsToScaleOff);
     log::info("GameBall Set to EXITING");
 }
 
@@ -100,7 +104,7 @@ void GameBallScript::play(int pMillis, const BallWorld& pWorld, float pBallDegre
 void GameBallScript::explode(int pMillis) {
     if (!mClock.advance(pMillis)) return changeModeTo_OFFSCREEN();
     const Millis millisPerFrame = std::max<Millis>(mClock.total / EXPLOSION_FRAMES, 1);
-    setBallType(EXPLODE_00 + static_cast<int>(mClock.current / millisPerFrame));
+    setBallType(EXPLODE_00 + static_cast<int>(mClock.elapsed / millisPerFrame));
 }
 
 void GameBallScript::sink(int pMillis) {

@@ -2,6 +2,7 @@
 
 #include "ball/BallPhysicsScript.h"
 #include "engine/Object.h"
+#include "engine/Timer.h"
 
 namespace tumbrix {
 
@@ -65,16 +66,6 @@ public:
     const BallPhysicsScript::Ring& meshPoints() const { return mController.ring(); }
 
 private:
-    struct Clock {
-        Millis current = 0;
-        Millis total = 0;
-
-        static Clock lasting(float pSeconds) { return {0, static_cast<Millis>(pSeconds * 1000)}; }
-        /// Answers whether there is still time left.
-        bool advance(int pMillis) { return (current += pMillis) < total; }
-        float done() const { return engine::fraction(current, total); }
-    };
-
     void appear(int pMillis);
     void play(int pMillis, const BallWorld& pWorld, float pBallDegreesPerSec);
     void explode(int pMillis);
@@ -89,8 +80,8 @@ private:
     float mRotation = 0;
 
     /// Of the current mode's sequence. On the way out it times the shrinking, which follows the glide.
-    Clock mClock;
-    Clock mGlideClock;
+    engine::Timer<Millis> mClock;
+    engine::Timer<Millis> mGlideClock;
     bool mExitTranslating = false;
     /// Where the sinking or the glide began, and where the glide ends.
     engine::Vec2 mSequenceStart;

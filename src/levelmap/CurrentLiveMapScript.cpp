@@ -136,31 +136,28 @@ float CurrentLiveMapScript::get_MapCoordFromVirtualYp(float pYp_virtual, bool pW
 
 void CurrentLiveMapScript::startFade(Stage pStage, float pSeconds) {
     mStage = pStage;
-    timeThroughAnimStep = 0;
-    totalTimeForAnimStep = pSeconds;
+    timeThroughAnimStep = engine::Timer<float>::lasting(pSeconds);
 }
 
 void CurrentLiveMapScript::advanceFade() {
-    if (!isComingOrGoing()) return;
-    timeThroughAnimStep += engine::FRAME_SECONDS;
-    if (timeThroughAnimStep < totalTimeForAnimStep) return;
-    IsAppearing() ? SetToFullyOnScreen() : SetToDisappearComplete();
+    if (isComingOrGoing() && !timeThroughAnimStep.advance(engine::FRAME_SECONDS)) finishStage();
 }
 
 void CurrentLiveMapScript::SetToFullyOnScreen() {
     log::info("Map FullyOn Screen.....");
-    mStage = Stage::ON_SCREEN;
+    LifeCycle::SetToFullyOnScreen();
 }
 
 void CurrentLiveMapScript::SetToDisappearComplete() {
     log::info("Map Disappear Complete.....");
-    mStage = Stage::DISAPPEAR_COMPLETE;
+    LifeCycle::SetToDisappearComplete();
 }
 
 float CurrentLiveMapScript::fadeFactor() const {
     if (!isComingOrGoing()) return IsFullyOnScreen() ? 1 : 0;
-    const float delay = FADE_DELAY * totalTimeForAnimStep;
-    const float done = std::max(timeThroughAnimStep - delay, 0.0f) / (totalTimeForAnimStep - delay);
+    const float total = timeThroughAnimStep.total;
+    const float delay = FADE_DELAY * total;
+    const float done = std::max(timeThroughAnimStep.elapsed - delay, 0.0f) / (total - delay);
     return IsAppearing() ? done : 1 - done;
 }
 

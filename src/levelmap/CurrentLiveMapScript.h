@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Object.h"
+#include "engine/Timer.h"
 #include "levelmap/MapState.h"
 #include "levelmap/TileWindow.h"
 #include "shell/LifeCycle.h"
@@ -51,8 +52,8 @@ private:
     LevelData readLevel(int pLevelNum) const;
     void startFade(Stage pStage, float pSeconds);
     void advanceFade();
-    void SetToFullyOnScreen();
-    void SetToDisappearComplete();
+    void SetToFullyOnScreen() override;
+    void SetToDisappearComplete() override;
     float fadeFactor() const;
     void centreViewAbove(engine::Vec2 pInMap);
     void rewardClimb(float pBallYpInMap);
@@ -63,8 +64,8 @@ private:
     int mSkyType = 0;
     engine::Vec2 mViewCentre;
 
-    float timeThroughAnimStep = 0;
-    float totalTimeForAnimStep = 1;
+    /// The fade in or out, of `totalTimeForAnimStep` seconds.
+    engine::Timer<float> timeThroughAnimStep = engine::Timer<float>::lasting(1);
     bool updateHasBeenInvokedAtLeastOnce = false;
 
     bool mRewardLoopsActive = false;

@@ -25,15 +25,15 @@ RisingWaterStripScript::RisingWaterStripScript(const engine::Spawn& pSpawn, int 
 void RisingWaterStripScript::ResetObject() {
     RemoveFromScreen();
     fadingOff = false;
-    timeThruFadeOff = 0;
+    timeThruFadeOff.elapsed = 0;
 }
 
 void RisingWaterStripScript::StartFadingOff(float pTimeFor) {
-    if (!std::exchange(fadingOff, true)) timeForFadeOff = pTimeFor;
+    if (!std::exchange(fadingOff, true)) timeThruFadeOff = engine::Timer<float>::lasting(pTimeFor);
 }
 
 void RisingWaterStripScript::ManualUpdate(float pMapYpOfWaterLevel, const CurrentLiveMapScript& pMap) {
-    if (fadingOff) timeThruFadeOff = std::min(timeThruFadeOff + engine::FRAME_SECONDS, timeForFadeOff);
+    if (fadingOff) timeThruFadeOff.advance(engine::FRAME_SECONDS);
 
     const float screenBottom = screen().getPhysicalScreenBottomYDistFromCentre();
     const float top = engine::snappedForSeams(pMap.getVirtualYpOfMapRowPos(pMapYpOfWaterLevel)) -
@@ -42,7 +42,7 @@ void RisingWaterStripScript::ManualUpdate(float pMapYpOfWaterLevel, const Curren
     setActive(top > screenBottom && bottom < screen().getPhysicalScreenTopYDistFromCentre());
 
     engine::Colour colour = MODULATIONS[pMap.getTheme()];
-    colour.alpha *= 1 - timeThruFadeOff / timeForFadeOff;
+    colour.alpha *= 1 - std::min(timeThruFadeOff.done(), 1.0f);
     mSprite.setColour(colour);
     mSprite.setPosition({0, (top + bottom) / 2});
     mSprite.setSize({2 * screen().getVisibleScreenRightXDistFromCentre(), top - bottom});

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/Object.h"
+#include "engine/Timer.h"
 
 namespace tumbrix {
 
@@ -25,8 +26,8 @@ public:
 private:
     int mCurVariant;
     bool fadingOff = false;
-    float timeThruFadeOff = 0;
-    float timeForFadeOff = 1;
+    /// The fade out, of `timeForFadeOff` seconds.
+    engine::Timer<float> timeThruFadeOff = engine::Timer<float>::lasting(1);
 };
 
 /// Draws the rising water. Where its line is, and what it does to the ball, is for level play to say.

@@ -5,11 +5,6 @@
 #include "levelmap/CurrentLiveMapScript.h"
 
 namespace tumbrix {
-namespace {
-
-constexpr float SECS_FOR_DISAPPEAR = 1;
-
-}  // namespace
 
 FireworkGroupScript::FireworkGroupScript(const engine::Spawn& pSpawn) : Object(pSpawn) {
     for (FireworkElementScript*& spark : mSparks)
@@ -48,13 +43,12 @@ void FireworkGroupScript::start(const Burst& pBurst, float pFirstAngle, float pA
 }
 
 void FireworkGroupScript::ManualUpdate(int pMillisPassed, const CurrentLiveMapScript& pMap) {
-    if (mIsDisappearing) mSecsThruDisappear += engine::FRAME_SECONDS;
-    if (mSecsThruDisappear >= SECS_FOR_DISAPPEAR) cancelFirework();
+    if (mIsDisappearing && !mSecsThruDisappear.advance(engine::FRAME_SECONDS)) cancelFirework();
     if (!mIsRunning) return;
 
     mLastViewportXp = pMap.nearestCopyX(pMap.getVirtualXpOfMapColumnPos(mCentre.x), mLastViewportXp);
     const engine::Vec2 centre{mLastViewportXp, pMap.getVirtualYpOfMapRowPos(mCentre.y)};
-    const float masterAlpha = 1 - mSecsThruDisappear / SECS_FOR_DISAPPEAR;
+    const float masterAlpha = 1 - mSecsThruDisappear.done();
     for (FireworkElementScript* spark : mSparks) spark->ManualUpdate(pMillisPassed, centre, masterAlpha);
     mIsRunning = std::ranges::any_of(mSparks, &FireworkElementScript::IsActive);
 }
@@ -72,7 +66,7 @@ void FireworkGroupScript::ResetObject() {
 
 void FireworkGroupScript::clear() {
     mIsRunning = mIsDisappearing = false;
-    mSecsThruDisappear = 0;
+    mSecsThruDisappear.elapsed = 0;
     for (FireworkElementScript* spark : mSparks) spark->DeactivateAndReset();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Timer.h"
 #include "levelplay/FireworkElementScript.h"
 
 namespace tumbrix {
@@ -35,6 +36,8 @@ public:
     bool IsRunning() const { return mIsRunning; }
 
 private:
+    static constexpr float SECS_FOR_DISAPPEAR = 1;
+
     static int sparksUsed(const Burst& pBurst) { return std::min(pBurst.sparks, MAX_SPARKS - 1); }
     void start(const Burst& pBurst, float pFirstAngle, float pAngleStep, int pSecondVariant);
     void clear();
@@ -46,7 +49,8 @@ private:
     float mLastViewportXp = 0;
     bool mIsRunning = false;
     bool mIsDisappearing = false;
-    float mSecsThruDisappear = 0;
+    /// The fade out, of `SECS_FOR_DISAPPEAR` seconds.
+    engine::Timer<float> mSecsThruDisappear = engine::Timer<float>::lasting(SECS_FOR_DISAPPEAR);
 };
 
 }  // namespace tumbrix

@@ -22,18 +22,16 @@ void Slider::step(std::optional<float> pFingerXp, float pHalfWidth) {
 
 void Slider::driftBack(float pHalfWidth) {
     if (locatorDriftingBackToCentre) {
-        locatorDriftToCentreTimeElapsed += engine::FRAME_SECONDS;
-        locatorDriftingBackToCentre = locatorDriftToCentreTimeElapsed < locatorDriftToCentreMaxTime;
+        locatorDriftingBackToCentre = locatorDriftToCentreTimeElapsed.advance(engine::FRAME_SECONDS);
         const float from = locatorDriftToCentreFrom;
-        const float evenXp =
-            engine::mix(from, 0.0f, locatorDriftToCentreTimeElapsed / locatorDriftToCentreMaxTime);
+        const float evenXp = engine::mix(from, 0.0f, locatorDriftToCentreTimeElapsed.done());
         locatorRenderXp =
             locatorDriftingBackToCentre ? Accelerator::AccelerateLinearValue(evenXp, from, 0) : 0;
     } else if (locatorRenderXp != 0) {
         locatorDriftingBackToCentre = true;
         locatorDriftToCentreFrom = locatorRenderXp;
-        locatorDriftToCentreTimeElapsed = 0;
-        locatorDriftToCentreMaxTime = std::abs(locatorRenderXp) / pHalfWidth;
+        locatorDriftToCentreTimeElapsed =
+            engine::Timer<float>::lasting(std::abs(locatorRenderXp) / pHalfWidth);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "engine/Timer.h"
+
 namespace tumbrix {
 
 /// Where the slider's locator is, and the spin that asks for: full rate at the edges of the playfield, none
@@ -22,8 +24,8 @@ private:
     float mSliderPosAsDegreesPerSec = 0;
     bool locatorDriftingBackToCentre = false;
     float locatorDriftToCentreFrom = 0;
-    float locatorDriftToCentreTimeElapsed = 0;
-    float locatorDriftToCentreMaxTime = 0;
+    /// The drift back, of `locatorDriftToCentreMaxTime` seconds.
+    engine::Timer<float> locatorDriftToCentreTimeElapsed;
 };
 
 }  // namespace tumbrix

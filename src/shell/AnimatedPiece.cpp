@@ -30,14 +30,13 @@ void AnimatedPiece::StartDisappearing(float pTimeToDisappearFor) {
 }
 
 void AnimatedPiece::SetToDisappearComplete() {
-    mStage = Stage::DISAPPEAR_COMPLETE;
+    LifeCycle::SetToDisappearComplete();
     setActive(false);
 }
 
 void AnimatedPiece::startTween(const Pose& pFrom, const Pose& pTarget, float pSeconds) {
     mFrom = pFrom;
-    timeThroughAnimStep = 0;
-    totalTimeForAnimStep = pSeconds;
+    timeThroughAnimStep = engine::Timer<float>::lasting(pSeconds);
     continueTo(pTarget);
 }
 
@@ -47,22 +46,19 @@ void AnimatedPiece::continueTo(const Pose& pTarget) {
 }
 
 bool AnimatedPiece::advanceTween() {
-    if (!mIsTweening) return false;
-    timeThroughAnimStep += engine::FRAME_SECONDS;
-    if (timeThroughAnimStep < totalTimeForAnimStep) return false;
+    if (!mIsTweening || timeThroughAnimStep.advance(engine::FRAME_SECONDS)) return false;
 
-    timeThroughAnimStep -= totalTimeForAnimStep;
+    timeThroughAnimStep.carryOver();
     mIsTweening = false;
     mFrom = {mTarget.position, mTarget.scale, engine::foldDegrees(mFrom.rotation + mTarget.rotation),
              mTarget.alpha};
-    if (IsAppearing()) mStage = Stage::ON_SCREEN;
-    if (isDisappearing()) SetToDisappearComplete();
+    finishStage();
     return true;
 }
 
 Pose AnimatedPiece::unadjustedPose() const {
-    if (!mIsTweening || totalTimeForAnimStep <= 0) return mFrom;
-    const float done = timeThroughAnimStep / totalTimeForAnimStep;
+    if (!mIsTweening || timeThroughAnimStep.total <= 0) return mFrom;
+    const float done = timeThroughAnimStep.done();
     return {engine::mix(mFrom.position, mTarget.position, done),
             engine::mix(mFrom.scale, mTarget.scale, done), mFrom.rotation + done * mTarget.rotation,
             engine::mix(mFrom.alpha, mTarget.alpha, done)};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Object.h"
+#include "engine/Timer.h"
 #include "shell/LifeCycle.h"
 
 namespace tumbrix {
@@ -28,7 +29,7 @@ public:
     void ReceiveAdjustFactor(float pAdjust) { x_y_scl_AdjustFactor = pAdjust; }
     /// From wherever the piece is.
     void StartDisappearing(float pTimeToDisappearFor);
-    void SetToDisappearComplete();
+    void SetToDisappearComplete() override;
 
 protected:
     void startAppearing(const PosePair& pPoses, float pTimeToAppearFor);
@@ -53,8 +54,9 @@ private:
     Pose mFrom;
     Pose mTarget;
     bool mIsTweening = false;
-    float timeThroughAnimStep = 0;
-    float totalTimeForAnimStep = 0;
+    /// Its total, `totalTimeForAnimStep`, is the time given to the last start, and a step that continues it
+    /// lasts as long.
+    engine::Timer<float> timeThroughAnimStep;
     float x_y_scl_AdjustFactor = 1;
 };
 

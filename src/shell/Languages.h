@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/Typesetter.h"
+
 namespace tumbrix {
 
 /// The flags of the language dialog. The save file stores these numbers.
@@ -21,9 +23,36 @@ enum LANGUAGES : int {
     ENDOFLIST
 };
 
-/// The name under which the string table holds each slot's texts.
-inline constexpr std::array<const char*, ENDOFLIST + 1> LANGUAGE_CODES{
-    "Portugese", "Chinese", "French",  "German",  "Italian", "Japanese", "Portugese",
-    "Russian",   "Spanish", "English", "English", "Arabic",  "English"};
+/// Brazil and the UK share the texts of Portugal and the US, and the system's language picks only those two.
+enum class Detection : bool { BY_SYSTEM, ONLY_BY_HAND };
+
+/// What a slot stands for.
+struct Language {
+    /// The name under which the string table holds its texts.
+    const char* name;
+    /// How those texts are written. The system names the language by the first two letters of its code.
+    engine::Writing writing;
+    Detection detection = Detection::BY_SYSTEM;
+};
+
+/// The language dialog has every script, whatever the language.
+inline constexpr const char* DIALOG_FONTS = "Noto Sans, Noto Sans Arabic, Noto Sans CJK SC";
+
+/// One row for each slot, and one for `ENDOFLIST`.
+inline constexpr std::array<Language, ENDOFLIST + 1> SLOT_LANGUAGES{{
+    {"Portugese", {"pt", DIALOG_FONTS}, Detection::ONLY_BY_HAND},
+    {"Chinese", {"zh-cn", DIALOG_FONTS}},
+    {"French", {"fr", DIALOG_FONTS}},
+    {"German", {"de", DIALOG_FONTS}},
+    {"Italian", {"it", DIALOG_FONTS}},
+    {"Japanese", {"ja", "Noto Sans, Noto Sans Arabic, Noto Sans CJK JP"}},
+    {"Portugese", {"pt", DIALOG_FONTS}},
+    {"Russian", {"ru", DIALOG_FONTS}},
+    {"Spanish", {"es", DIALOG_FONTS}},
+    {"English", {"en", DIALOG_FONTS}, Detection::ONLY_BY_HAND},
+    {"English", {"en", DIALOG_FONTS}},
+    {"Arabic", {"ar", DIALOG_FONTS, true}},
+    {"English", {"en", DIALOG_FONTS}, Detection::ONLY_BY_HAND},
+}};
 
 }  // namespace tumbrix

@@ -17,7 +17,19 @@ public:
 protected:
     enum class Stage { PASSIVE, APPEARING, ON_SCREEN, DISAPPEARING, DISAPPEAR_COMPLETE };
 
+    ~LifeCycle() = default;
+
     bool isComingOrGoing() const { return IsAppearing() || isDisappearing(); }
+    /// At the end of a fade: what was appearing is on the screen, what was disappearing is gone.
+    void finishStage() {
+        if (IsAppearing()) {
+            SetToFullyOnScreen();
+        } else if (isDisappearing()) {
+            SetToDisappearComplete();
+        }
+    }
+    virtual void SetToFullyOnScreen() { mStage = Stage::ON_SCREEN; }
+    virtual void SetToDisappearComplete() { mStage = Stage::DISAPPEAR_COMPLETE; }
 
     Stage mStage = Stage::PASSIVE;
 };

@@ -11,25 +11,6 @@ namespace log = engine::log;
 
 constexpr const char* STRING_TABLE = "Strings/lang";
 
-struct SystemLanguage {
-    std::string_view code;
-    LANGUAGES slot;
-    const char* logPrefix = "[PersistentClass]";
-};
-
-constexpr SystemLanguage SYSTEM_LANGUAGES[] = {
-    {"fr", FRANCE, "[PersistentClass] "},
-    {"de", GERMANY, "[PersistentClass] "},
-    {"es", SPAIN},
-    {"it", ITALY},
-    {"pt", PORTUGAL},
-    {"ru", RUSSIA},
-    {"zh", CHINA},
-    {"ja", JAPAN},
-    {"ar", ARAB},
-    {"en", US},
-};
-
 }  // namespace
 
 Localisation::Localisation(engine::Scene& pScene, Progress& pProgress)
@@ -45,18 +26,24 @@ void Localisation::ChangeLanguage(const std::string& pLanguage) {
 void Localisation::choose(int pLanguageNum) {
     const auto slot = static_cast<LANGUAGES>(std::clamp<int>(pLanguageNum, BRASIL, ARAB));
     if (slot == GetCurrentLanguageNumber()) return;
-    ChangeLanguage(LANGUAGE_CODES[slot]);
+    ChangeLanguage(SLOT_LANGUAGES[slot].name);
     mProgress.storeLanguage(slot);
 }
 
 LANGUAGES Localisation::DetectLanguage() {
+    const std::string code = mSystem.language();
+    const auto* known = std::ranges::find_if(SLOT_LANGUAGES, [&](const Language& pLanguage) {
+        return pLanguage.detection == Detection::BY_SYSTEM &&
+               pLanguage.writing.languageCode.substr(0, 2) == code;
+    });
     LANGUAGES slot = US;
-    const auto* known = std::ranges::find(SYSTEM_LANGUAGES, mSystem.language(), &SystemLanguage::code);
-    if (known != std::end(SYSTEM_LANGUAGES)) {
-        slot = known->slot;
-        log::info("{}Language detected is {}", known->logPrefix, LANGUAGE_CODES[slot]);
+    if (known != SLOT_LANGUAGES.end()) {
+        slot = static_cast<LANGUAGES>(known - SLOT_LANGUAGES.begin());
+        // Only French and German have a blank after the prefix.
+        log::info("[PersistentClass]{}Language detected is {}", slot == FRANCE || slot == GERMANY ? " " : "",
+                  known->name);
     }
-    load(LANGUAGE_CODES[slot]);
+    load(SLOT_LANGUAGES[slot].name);
     return slot;
 }
 

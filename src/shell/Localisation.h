@@ -16,7 +16,8 @@ public:
     const std::string& GetCurrentLanguageName() const { return currentLang; }
     /// The chosen `LANGUAGES` slot, and its language.
     int GetCurrentLanguageNumber() const { return mProgress.language(); }
-    const char* GetCurrentLanguageIdentifier() const { return LANGUAGE_CODES[GetCurrentLanguageNumber()]; }
+    const Language& GetCurrentLanguage() const { return SLOT_LANGUAGES[GetCurrentLanguageNumber()]; }
+    const char* GetCurrentLanguageIdentifier() const { return GetCurrentLanguage().name; }
 
     void ChangeLanguage(const std::string& pLanguage);
     /// Loads and saves a slot, unless it is the chosen one already. A number that is none is clamped.
@@ -31,7 +32,7 @@ private:
 
     const engine::System& mSystem;
     Progress& mProgress;
-    std::string currentLang = LANGUAGE_CODES[US];
+    std::string currentLang = SLOT_LANGUAGES[US].name;
     Lang localeBasedStringResources;
 };
 

@@ -17,8 +17,7 @@ void SkyLayerScript::ActivateItem(int pImage, bool pFadeOn, float pFadeTime) {
     setActive(true);
     ChangeImage(pImage);
     fadingOn = pFadeOn;
-    timeThroughFade = 0;
-    totalTimeForFade = pFadeTime;
+    timeThroughFade = engine::Timer<float>::lasting(pFadeTime);
     log::info("Sky Layer  {} enabled, scale = {}, {}", nameForDebug, mSprite.scale().x, mSprite.scale().y);
     SetAlpha();
 }
@@ -46,8 +45,7 @@ void SkyLayerScript::SetSortingOrder(int pPlace) {
 
 void SkyLayerScript::onFrame() {
     if (fadingOn) {
-        timeThroughFade += engine::FRAME_SECONDS;
-        fadingOn = timeThroughFade < totalTimeForFade;
+        fadingOn = timeThroughFade.advance(engine::FRAME_SECONDS);
         if (!fadingOn) log::info("Sky Layer {}  Fade On Finished", nameForDebug);
     }
     fitToScreen();  // Every frame, or a window that is made wider would show bare strips.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Object.h"
+#include "engine/Timer.h"
 
 namespace tumbrix {
 
@@ -24,13 +25,13 @@ public:
 private:
     void onFrame() override;
     void fitToScreen();
-    void SetAlpha() { mSprite.setAlpha(fadingOn ? timeThroughFade / totalTimeForFade : 1); }
+    void SetAlpha() { mSprite.setAlpha(fadingOn ? timeThroughFade.done() : 1); }
 
     std::string nameForDebug = "unknown";
     int currentImage = 0;
     bool fadingOn = false;
-    float timeThroughFade = 0;
-    float totalTimeForFade = 1;
+    /// The fade in, of `totalTimeForFade` seconds.
+    engine::Timer<float> timeThroughFade = engine::Timer<float>::lasting(1);
 };
 
 }  // namespace tumbrix

@@ -144,11 +144,11 @@ TEST_P(DialogLayout, TheLanguageHasEveryKeyThatEnglishHas) {
             keys.push_back(key);
         return keys;
     };
-    EXPECT_EQ(keysOf(LANGUAGE_CODES[GetParam()]), keysOf("English"));
+    EXPECT_EQ(keysOf(SLOT_LANGUAGES[GetParam()].name), keysOf("English"));
 }
 
 INSTANTIATE_TEST_SUITE_P(In, DialogLayout, testing::ValuesIn(TEN_LANGUAGES),
-                         [](const auto& row) { return LANGUAGE_CODES[row.param]; });
+                         [](const auto& row) { return SLOT_LANGUAGES[row.param].name; });
 
 TEST(DialogFitting, APanelShrinksOnlyToKeepAQuarterOfAUnitOnEachSide) {
     Playground world;

@@ -29,7 +29,7 @@ TEST_F(Save, AFirstLaunchWritesTheDefaultsInTheSystemsLanguage) {
         const Driver& game = mWorld.start({.language = system});
         EXPECT_EQ(game.countLogged("NumLaunches = 2"), 1);
         EXPECT_EQ(game.countLogged("Error"), 0);
-        EXPECT_EQ(hub().language().GetCurrentLanguageName(), LANGUAGE_CODES[slot]);
+        EXPECT_EQ(hub().language().GetCurrentLanguageName(), SLOT_LANGUAGES[slot].name);
         EXPECT_EQ(stored().sr_currentLanguageSelection, slot);
     }
     EXPECT_EQ(std::ranges::count(stored().sr_levelLocked, true), 28);
