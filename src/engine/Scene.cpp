@@ -33,6 +33,7 @@ void Scene::callActiveObjects(Call pCall) {
 }
 
 void Scene::runFrame() {
+    ++mFrameNumber;
     mInput.beginFrame();
     if (mShuffler) shuffle();
     callActiveObjects([](Object& /*object*/) {});  // The first-frame calls that are due come before all else.

@@ -54,6 +54,8 @@ public:
 
     /// Runs the objects for `FRAME_SECONDS` of game time.
     void runFrame();
+    /// Counts the frames begun, so that the one under way has its own number.
+    std::uint64_t frameNumber() const { return mFrameNumber; }
     void draw(DrawList& pList);
 
     /// From now on the objects are called in another order every frame, to show that nothing relies on it.
@@ -107,6 +109,7 @@ private:
     Camera mCamera;
     std::optional<Random> mShuffler;
     bool mQuitRequested = false;
+    std::uint64_t mFrameNumber = 0;
 
     std::map<std::string, Object& (*)(Scene&, const std::string&)> mBindings;
     std::vector<std::unique_ptr<Object>> mObjects;

@@ -69,7 +69,8 @@ public:
         Base::SetToDisappearComplete();
     }
 
-    /// One touch, in screen units. The first after a dialog has closed is swallowed.
+    /// One touch, in screen units. After a dialog has closed, the first frame with a touch for either row is
+    /// swallowed by both.
     void handleInteraction(engine::Vec2 pPoint) {
         DialogUpkeep& dialogs = hub().dialogs();
         if (!this->IsFullyOnScreen() || dialogs.IsAnyIntroDialogOpen() ||

@@ -57,12 +57,16 @@ bool DialogUpkeep::IsAnyIntroDialogOpen() const {
 }
 
 bool DialogUpkeep::DealWithAnyDialogJustClosedFlags() {
-    bool anyClosed = false;
+    // The strip and the options row both ask, in no set order, so the first asker of a frame takes the
+    // flags for all of that frame.
+    const std::uint64_t frame = mHub.scene().frameNumber();
+    if (std::exchange(mJustClosedAskedInFrame, frame) == frame) return mJustClosedAnswer;
+    mJustClosedAnswer = false;
     for (bool* flag : {&mGDPR.justClosed, &mLocale.justClosed, &mYesNo.justClosed, &mInstructions.justClosed,
                        &mMessage.justClosed}) {
-        anyClosed |= take(*flag);
+        mJustClosedAnswer |= take(*flag);
     }
-    return anyClosed;
+    return mJustClosedAnswer;
 }
 
 bool DialogUpkeep::request(bool& pRequested, const char* pWhat) {

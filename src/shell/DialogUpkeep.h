@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "shell/DialogSlot.h"
@@ -39,7 +40,8 @@ public:
 
     /// The results dialog counts for neither of these two.
     bool IsAnyIntroDialogOpen() const;
-    /// Answers whether a dialog has closed since the last call.
+    /// Answers whether a dialog has closed since the last frame that asked, and clears the flags. Every call
+    /// in one frame gets the same answer.
     bool DealWithAnyDialogJustClosedFlags();
 
     bool IsYesNoDialogOpen() const { return mYesNo.isOpen(); }
@@ -118,6 +120,8 @@ private:
     bool PlayOver_ReplayPressed = false;
     bool PlayOver_PlayNextPressed = false;
     std::optional<ConsentAnswer> GDPR_MessageReceived;
+    std::optional<std::uint64_t> mJustClosedAskedInFrame;
+    bool mJustClosedAnswer = false;
 };
 
 }  // namespace tumbrix

@@ -93,16 +93,29 @@ TEST_F(Intro, ALockedLevelDoesNotStart) {
               Option::PLAY_LOCKED_BASE_FRAME);
 }
 
-TEST_F(Intro, TouchesAreIgnoredUnderADialogAndTheFirstAfterItIsSwallowed) {
-    begin();
-    hub().dialogs().RequestInstructionsON();
-    mGame->wait(1);
-    press<Strip>(Strip::PREV_BUTTON);
-    hub().dialogs().RequestInstructionsOFF();
-    mGame->wait(1);
-    for (const int selected : {4, 3}) {
+TEST_F(Intro, TouchesAreIgnoredUnderADialogAndTheFirstAfterItIsSwallowedByBothRowsInAnyCallOrder) {
+    const auto closeInstructions = [this] {
+        hub().dialogs().RequestInstructionsOFF();
+        mGame->wait(1);
+    };
+    for (std::uint64_t shuffle = 1; shuffle <= 6; ++shuffle) {
+        SCOPED_TRACE(shuffle);
+        begin({.shuffle = shuffle});
+        hub().dialogs().RequestInstructionsON();
+        mGame->wait(1);
         press<Strip>(Strip::PREV_BUTTON);
-        EXPECT_EQ(hub().progress().GetSelectedLevelNumber(), selected);
+        closeInstructions();
+        for (const int selected : {4, 3}) {
+            press<Strip>(Strip::PREV_BUTTON);
+            EXPECT_EQ(hub().progress().GetSelectedLevelNumber(), selected);
+        }
+
+        press<Option>(Option::SHOW_INSTRUCTIONS);
+        closeInstructions();
+        for (const bool requested : {false, true}) {
+            press<Option>(Option::SHOW_INSTRUCTIONS);
+            EXPECT_EQ(hub().dialogs().HasUserRequestedInstructionsDialog(), requested);
+        }
     }
 }
 
