@@ -15,18 +15,8 @@ DialogCanvas::DialogCanvas(const engine::Spawn& pSpawn, float pPanelWidth, std::
     : Canvas(pSpawn, localWriting()),
       mTemplateResolution(referenceResolution()),
       mPanelShareOfHeight(pPanelWidth / pOfHeight.value_or(mTemplateResolution.y)) {
-    fitToScreen();
-}
-
-void DialogCanvas::ShowDialog() {
-    if (mActiveAndOnScreen) return;
-    setActive(true);
-    mActiveAndOnScreen = true;
-}
-
-void DialogCanvas::HideDialog() {
     setActive(false);
-    mActiveAndOnScreen = false;
+    fitToScreen();
 }
 
 void DialogCanvas::fitToScreen() {

@@ -8,9 +8,10 @@ namespace tumbrix {
 /// What the six dialogs have in common. Their buttons only report to the hub, which closes them.
 class DialogCanvas : public engine::Canvas, public virtual Dialog {
 public:
-    void ShowDialog() override;
-    void HideDialog();
-    bool IsDialogActiveAndOnScreen() const override { return mActiveAndOnScreen; }
+    /// A dialog is on screen while its object is active, which it is not until it is shown.
+    void ShowDialog() override { setActive(true); }
+    void HideDialog() { setActive(false); }
+    bool IsDialogActiveAndOnScreen() const override { return isActive(); }
     void DestroyDialog() override { destroy(); }
 
 protected:
@@ -22,8 +23,6 @@ protected:
     void onFrame() override { fitToScreen(); }
 
     void setText(const char* pLabel, const std::string& pText) { widget(pLabel).label.setText(pText); }
-
-    bool mActiveAndOnScreen = false;
 
 private:
     void fitToScreen();

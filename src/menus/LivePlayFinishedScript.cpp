@@ -51,7 +51,6 @@ void LivePlayFinishedScript::ReceiveStateData(bool pDisableNextButton, bool pNex
     } else if (pNextButtonAsPlay) {
         SetToPlayNext();
     }
-    mActiveAndOnScreen = true;
 }
 
 void LivePlayFinishedScript::SetToPlayNext() {

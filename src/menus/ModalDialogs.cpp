@@ -96,7 +96,6 @@ void ModalDialog::onFirstFrame() {
         }
         setText(caption.label, text);
     }
-    mActiveAndOnScreen = true;
 }
 
 GDPRContainerScript::GDPRContainerScript(const engine::Spawn& pSpawn)
