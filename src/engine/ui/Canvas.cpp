@@ -108,7 +108,7 @@ void Canvas::onDraw(Pass pPass, DrawList& pList) const {
 }
 
 void Canvas::draw(const Widget& pWidget, DrawList& pList) const {
-    const bool isPressed = mPress && mPress->isOnButton && mPress->button == pWidget.group;
+    const bool isPressed = mPress && mPress->isOnButton && mWidgets[mPress->button].group == pWidget.group;
     const Colour tint = isPressed ? PRESSED_TINT : Colour{};
     const float scale = isPressed ? PRESSED_SCALE : 1;
     const auto scaled = [&, pivot = areaOf(mWidgets[pWidget.group]).centre()](Rect area) {

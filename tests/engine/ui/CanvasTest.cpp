@@ -130,17 +130,25 @@ TEST_F(CanvasTest, OnlyTheOneInFrontTakesPresses) {
     EXPECT_EQ(lift(), "back left");
 }
 
-TEST_F(CanvasTest, AButtonLooksPressedWithAllItHoldsWhileTheFingerIsOnIt) {
-    open().widget("caption").label.setText("Go");
-    mScene.runFrame();
-    const Quad atRest = frontQuad();
+TEST_F(CanvasTest, AButtonLooksPressedWithAllOfItsGroupWhileTheFingerIsOnIt) {
+    for (const bool captionIsAButton : {false, true}) {
+        SCOPED_TRACE(captionIsAButton);
+        Canvas& canvas = open();
+        Widget& caption = canvas.widget("caption");
+        caption.label.setText("Go");
+        if (captionIsAButton) caption.onClick = [] {};
+        mScene.runFrame();
+        const Quad atRest = frontQuad();
 
-    touch(RIGHT);
-    EXPECT_GT(frontQuad().corners[0].x, atRest.corners[0].x);
-    EXPECT_LT(frontQuad().tint.red, atRest.tint.red);
+        touch(canvas.areaOf(caption).centre());
+        EXPECT_GT(frontQuad().corners[0].x, atRest.corners[0].x);
+        EXPECT_LT(frontQuad().tint.red, atRest.tint.red);
 
-    touch(NOWHERE);
-    EXPECT_EQ(frontQuad().corners, atRest.corners);
+        touch(NOWHERE);
+        EXPECT_EQ(frontQuad().corners, atRest.corners);
+        lift();
+        canvas.destroy();
+    }
 }
 
 TEST_F(CanvasTest, WidgetsAreScaledToTheHeightAndMirroredForRightToLeft) {
