@@ -70,9 +70,14 @@ void TextureCache::dropUnused() {
     std::size_t bytes = 0;
     for (const auto& [id, entry] : mEntries) bytes += entry.bytes;
     while (bytes > BUDGET_BYTES) {
-        const auto oldest =
-            std::ranges::min_element(mEntries, {}, [](const auto& held) { return held.second.lastList; });
-        if (oldest->second.lastList == mListCount) break;
+        // A sheet still loading stays until it is collected: dropping its future would wait for the thread.
+        auto oldest = mEntries.end();
+        for (auto held = mEntries.begin(); held != mEntries.end(); ++held) {
+            if (!held->second.loading.valid() &&
+                (oldest == mEntries.end() || held->second.lastList < oldest->second.lastList))
+                oldest = held;
+        }
+        if (oldest == mEntries.end() || oldest->second.lastList == mListCount) break;
         bytes -= oldest->second.bytes;
         mEntries.erase(oldest);
     }
