@@ -73,7 +73,8 @@ public:
     Random& random() { return mRandom; }
     Camera& camera() { return mCamera; }
 
-    /// The active objects of a class, oldest first. Slow: for tools and tests.
+    /// The active objects of a class, oldest first. It asks every object, some 15 microseconds among 460:
+    /// fine now and then, as at a new press on a canvas, but not for every object in every frame.
     template <typename Class>
     std::vector<Class*> findAll() const {
         std::vector<Class*> found;
