@@ -171,8 +171,8 @@ void CurrentLiveMapScript::rewardClimb(float pBallYpInMap) {
     mRewardLoopsActive |= pBallYpInMap < FIRST_REWARD_ROW;
     const int rewardRow = FIRST_REWARD_ROW + VERTICAL_TILES_PER_REWARD_LOOP * mRewardLoopsTriggered;
     if (!mRewardLoopsActive || pBallYpInMap <= static_cast<float>(rewardRow)) return;
-    hub().sounds().PlayOneShotSound(mRewardLoopsTriggered % 2 == 0 ? sound::MAP_RISE : sound::MAP_DROP,
-                                    1 + 0.01f * static_cast<float>(mRewardLoopsTriggered));
+    sounds().PlayOneShotSound(mRewardLoopsTriggered % 2 == 0 ? sound::MAP_RISE : sound::MAP_DROP,
+                              1 + 0.01f * static_cast<float>(mRewardLoopsTriggered));
     ++mRewardLoopsTriggered;
 }
 

@@ -71,6 +71,9 @@ public:
     /// `pX` moved by whole map widths to lie as near to `pNearTo` as it can.
     float nearestCopyX(float pX, float pNearTo) const;
 
+protected:
+    SoundPlayer& sounds() const { return *mSounds; }
+
 private:
     /// An arc's cell holds each image for a while.
     struct Flicker {
