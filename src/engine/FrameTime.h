@@ -1,6 +1,11 @@
 #pragma once
 
+#include <cstdint>
+
 namespace engine {
+
+/// Game time in whole milliseconds.
+using Millis = std::int64_t;
 
 /// A frame always takes this much game time, however long it took to run.
 inline constexpr int FRAMES_PER_SECOND = 60;

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 
+#include "engine/FrameTime.h"
 #include "levelmap/TileConstants.h"
 
 namespace tumbrix {
 
-using Millis = std::int64_t;
+using engine::Millis;
 
 /// The pool of animators behind one tile type, and how a level file stores it.
 struct AnimatorFamily {

@@ -15,7 +15,7 @@ constexpr std::array<float, STARS_PER_LEVEL> PLACES_ACROSS_VIEW{0, -0.5f, 0.5f};
 
 void ExitCelebration::begin(engine::Vec2 pBallInMap) {
     mExitArea = pBallInMap;
-    mMillisTillNextExitFirework = static_cast<Millis>(mRandom.between(250, 750));
+    mMillisTillNextExitFirework = static_cast<engine::Millis>(mRandom.between(250, 750));
 }
 
 void ExitCelebration::step(const CurrentLiveMapScript& pMap, int pStars) {
@@ -26,7 +26,7 @@ void ExitCelebration::step(const CurrentLiveMapScript& pMap, int pStars) {
 void ExitCelebration::stepAroundExit() {
     mMillisTillNextExitFirework -= engine::FRAME_MILLIS;
     if (mMillisTillNextExitFirework >= 0) return;
-    mMillisTillNextExitFirework = static_cast<Millis>(mRandom.between(500, 1000));
+    mMillisTillNextExitFirework = static_cast<engine::Millis>(mRandom.between(500, 1000));
 
     const engine::Vec2 offset{mRandom.between(-EXIT_AREA_REACH, EXIT_AREA_REACH),
                               mRandom.between(-EXIT_AREA_REACH, EXIT_AREA_REACH)};

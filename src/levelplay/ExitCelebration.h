@@ -21,7 +21,7 @@ private:
     Fireworks& mFireworks;
     engine::Random& mRandom;
     engine::Vec2 mExitArea;
-    Millis mMillisTillNextExitFirework = 0;
+    engine::Millis mMillisTillNextExitFirework = 0;
     // These two carry on from one play to the next.
     float mTimeTillNextExitFirework = 0;
     int mLastExitFireworkTriggered = 0;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/FrameTime.h"
 #include "engine/Maths.h"
 #include "engine/Object.h"
-#include "levelmap/AnimatorFamilies.h"
 
 namespace tumbrix {
 
@@ -34,10 +34,10 @@ struct SparkFlight {
         float at(float pLifeFraction) const { return engine::mix(from, to, pLifeFraction); }
     };
 
-    Millis mFullLifeCycleMillis = 0;
+    engine::Millis mFullLifeCycleMillis = 0;
     int mVariant = 0;
     /// How long each image of the variant's cycle shows; 0 for no cycling.
-    Millis mCycleMillisPerStep = 0;
+    engine::Millis mCycleMillisPerStep = 0;
     /// How fast the spark turns about itself, and round the centre.
     float mSpinDegreesPerSec = 0;
     float mCircleDegreesPerSec = 0;
@@ -70,8 +70,8 @@ private:
     void cycleImage(int pMillisPassed);
 
     SparkFlight mFlight;
-    Millis mActiveMillisCur = 0;
-    Millis mCycleCurMillis = 0;
+    engine::Millis mActiveMillisCur = 0;
+    engine::Millis mCycleCurMillis = 0;
     float mSpinAngle_degrees = 0;
     float mCircleAngle_degrees = 0;
 };
