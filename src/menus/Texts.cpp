@@ -4,9 +4,7 @@
 
 namespace tumbrix {
 
-const std::string& localText(std::string_view pKey) {
-    return hub().language().GetStringResources().getString(pKey);
-}
+const std::string& localText(std::string_view pKey) { return hub().language().getString(pKey); }
 
 const engine::Writing& localWriting() { return hub().language().GetCurrentLanguage().writing; }
 

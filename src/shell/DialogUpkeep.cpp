@@ -245,9 +245,7 @@ std::string DialogUpkeep::linkSetting(const char* pKey) const {
     return mHub.scene().resources().templateAt("Settings/Links").data[pKey].text();
 }
 
-const std::string& DialogUpkeep::text(const char* pKey) const {
-    return mHub.language().GetStringResources().getString(pKey);
-}
+const std::string& DialogUpkeep::text(const char* pKey) const { return mHub.language().getString(pKey); }
 
 std::string DialogUpkeep::paragraphs(const std::vector<const char*>& pKeys) const {
     std::string joined;

@@ -12,6 +12,10 @@ public:
     Localisation(engine::Scene& pScene, Progress& pProgress);
 
     const Lang& GetStringResources() const { return localeBasedStringResources; }
+    /// The text under a key, in the language loaded.
+    const std::string& getString(std::string_view pKey) const {
+        return localeBasedStringResources.getString(pKey);
+    }
     /// The language whose texts are loaded.
     const std::string& GetCurrentLanguageName() const { return currentLang; }
     /// The chosen `LANGUAGES` slot, and its language.
