@@ -30,15 +30,6 @@ const BallPhysicsScript::Ring COLLIDER_BALL_MESH = unitRing();
 
 MapCell cellAt(Vec2 pPoint) { return {floorToInt(pPoint.x), floorToInt(pPoint.y)}; }
 
-float wrapped(float pPosition, int pCellCount) {
-    const int cell = floorToInt(pPosition);
-    return (pPosition - static_cast<float>(cell)) + static_cast<float>(engine::wrapIndex(cell, pCellCount));
-}
-
-float wrapMapX(float pMapX, const MapState& pMap) { return wrapped(pMapX, pMap.getTotalColumns()); }
-/// The ball wraps vertically too.
-float wrapMapY(float pMapY, const MapState& pMap) { return wrapped(pMapY, pMap.getTotalRows()); }
-
 /// The ball is in a medium while at least half its ring is, and sounds on entering it.
 void noteMedium(bool& pIsIn, int pPointsIn, SoundPlayer& pSounds, sound::SOUND_FX_ONESHOT pEntrySound) {
     const bool wasIn = std::exchange(pIsIn, pPointsIn >= BallPhysicsScript::TOTAL_MESH_POINTS / 2);
@@ -67,7 +58,7 @@ void BallPhysicsScript::stepAFewMillis(const Step& pStep) {
         mState.speed = mState.speed * (FASTEST / speed);
     const Vec2 displacement = mState.speed * engine::fraction(pStep.millis, 1000);
     const Vec2 moved = mState.centre + displacement;
-    mState.centre = {wrapMapX(moved.x, pStep.world.map), wrapMapY(moved.y, pStep.world.map)};
+    mState.centre = pStep.world.map.wrappedPosition(moved);  // Up and down too.
     buildRing(pStep.ball);
     collide(pStep, displacement);
 }

@@ -30,12 +30,6 @@ engine::Pictures tileImages(engine::Resources& pResources, const engine::DataNod
     return images;
 }
 
-float wrappedOnce(float pPosition, int pCount) {
-    const auto size = static_cast<float>(pCount);
-    if (pPosition < 0) pPosition += size;
-    return pPosition >= size ? pPosition - size : pPosition;
-}
-
 }  // namespace
 
 CurrentLiveMapScript::CurrentLiveMapScript(const engine::Spawn& pSpawn)
@@ -126,12 +120,12 @@ float CurrentLiveMapScript::getTopClampYp() const {
 
 float CurrentLiveMapScript::get_MapCoordFromVirtualXp(float pXp_virtual, bool pWrapIntoExisitingRange) const {
     const float x = mViewCentre.x + pXp_virtual;
-    return pWrapIntoExisitingRange ? wrappedOnce(x, getTotalColumns()) : x;
+    return pWrapIntoExisitingRange ? wrappedOnceX(x) : x;
 }
 
 float CurrentLiveMapScript::get_MapCoordFromVirtualYp(float pYp_virtual, bool pWrapIntoExisitingRange) const {
     const float y = mViewCentre.y + pYp_virtual;
-    return pWrapIntoExisitingRange ? wrappedOnce(y, getTotalRows()) : y;
+    return pWrapIntoExisitingRange ? wrappedOnceY(y) : y;
 }
 
 void CurrentLiveMapScript::startFade(Stage pStage, float pSeconds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Maths.h"
 #include "engine/Vec2.h"
 #include "levelmap/LevelData.h"
 #include "shell/SoundPlayer.h"
@@ -67,6 +68,18 @@ public:
         return {engine::wrapIndex(pCell.column, mMapTotalColumns),
                 engine::wrapIndex(pCell.row, mMapTotalRows)};
     }
+    /// Moved by whole map sizes into the map, as far as its cell is by the wrap above. Below 0 the place in
+    /// the cell is rounded, so that a position just below 0 comes out at the map's size itself.
+    engine::Vec2 wrappedPosition(engine::Vec2 pPoint) const {
+        const MapCell cell{engine::floorToInt(pPoint.x), engine::floorToInt(pPoint.y)};
+        const MapCell inMap = wrapped(cell);
+        return {(pPoint.x - static_cast<float>(cell.column)) + static_cast<float>(inMap.column),
+                (pPoint.y - static_cast<float>(cell.row)) + static_cast<float>(inMap.row)};
+    }
+    /// For a position less than a map size outside the map: the size added or taken in one rounding. Below 0
+    /// that can differ from `wrappedPosition`, which rounds twice there.
+    float wrappedOnceX(float pX) const { return wrappedOnce(pX, mMapTotalColumns); }
+    float wrappedOnceY(float pY) const { return wrappedOnce(pY, mMapTotalRows); }
 
     /// `pX` moved by whole map widths to lie as near to `pNearTo` as it can.
     float nearestCopyX(float pX, float pNearTo) const;
@@ -80,6 +93,12 @@ private:
         std::int16_t millisLeft = 0;
         std::int16_t image = tile::EMPTY_TILE;
     };
+
+    static float wrappedOnce(float pPosition, int pCount) {
+        const auto size = static_cast<float>(pCount);
+        if (pPosition < 0) pPosition += size;
+        return pPosition >= size ? pPosition - size : pPosition;
+    }
 
     TileRef animatedImage(MapCell pCell, TileRef pStored, int pMillis);
     TileRef flickered(MapCell pCell, TileRef pFresh, int pMillis);
