@@ -18,6 +18,7 @@ IntroMasterScript::IntroMasterScript(const engine::Spawn& pSpawn)
       introLevelSel(scene().create<LevelSelectContainerScript>("Prefabs/IntroPrefabs/LevelSelectContainer")),
       introOtherOptions(
           scene().create<OtherOptionContainerScript>("Prefabs/IntroPrefabs/OtherOptionContainer")) {
+    mParts = {&introTitle, &introLevelSel, &introOtherOptions};
     SetToDisappearComplete();
 }
 

@@ -12,7 +12,9 @@ public:
 };
 
 /// The front screen: the title, the level strip and the options row, which come and go together.
-class IntroMasterScript final : public engine::Object, public IntroMaster {
+class IntroMasterScript final : public engine::Object,
+                                public IntroMaster,
+                                public LifeCycleGroup<GroupLifeCycle, 3> {
 public:
     explicit IntroMasterScript(const engine::Spawn& pSpawn);
 
@@ -23,17 +25,6 @@ public:
     void EnsureActive() override { setActive(true); }
     void EnsureInactive() override { setActive(false); }
 
-    bool IsAppearing() const {
-        return introTitle.IsAppearing() || introLevelSel.IsAppearing() || introOtherOptions.IsAppearing();
-    }
-    bool IsFullyOnScreen() const {
-        return introTitle.IsFullyOnScreen() && introLevelSel.IsFullyOnScreen() &&
-               introOtherOptions.IsFullyOnScreen();
-    }
-    bool IsDisappearing() const {
-        return introTitle.IsDisappearing() || introLevelSel.IsDisappearing() ||
-               introOtherOptions.IsDisappearing();
-    }
     /// The title alone decides.
     bool IsDisappearComplete() const override { return introTitle.IsDisappearComplete(); }
 
