@@ -130,7 +130,7 @@ void InGameMasterScript::requestResults(const char* pCause) {
                                                             true);
 }
 
-void InGameMasterScript::recordStars() const {
+void InGameMasterScript::recordStars() {
     Progress& progress = hub().progress();
     const int level = progress.GetSelectedLevelNumber();
     if (mPlay.mNumStarsCollected > progress.GetNumStarsCollected(level))

@@ -60,7 +60,7 @@ private:
     void moveBall();
     void raiseWater();
     void requestResults(const char* pCause);
-    void recordStars() const;
+    void recordStars();
     void ResetSubObjects();
     void ResetVariables() { mPlay = {}; }
 
