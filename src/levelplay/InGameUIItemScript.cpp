@@ -11,6 +11,7 @@ using Item = InGameUIItemScript;
 
 constexpr int SORT_BTM = 0;
 constexpr int SORT_MID = 1;
+/// As the middle: made after the quit button and locator, on their sheet, the entrance is drawn over them.
 constexpr int SORT_TOP = 1;
 
 constexpr float SLIDER_HALF_WIDTH = 4;
