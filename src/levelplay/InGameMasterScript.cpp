@@ -98,7 +98,7 @@ void InGameMasterScript::awaitFirstTouch() {
         }
     } else if (liveGameMap.IsFullyOnScreen() && !std::exchange(mPlay.touchScreenMessageRequested, true)) {
         hub().overlay().HideEggTimer();
-        log::info("Requesting Touch Screen Message");
+        log::info(LEVEL_READY_LOG);
         hub().overlay().requestOverlayMessage(TOUCH_SCREEN_TO_BEGIN, TOUCH_MESSAGE_SECONDS);
     }
 }

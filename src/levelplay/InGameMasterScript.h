@@ -13,6 +13,9 @@ namespace tumbrix {
 /// the results. What the ball's events do is in BallEvents.cpp.
 class InGameMasterScript final : public engine::Object, public LevelMaster {
 public:
+    /// Logged once the level is on screen and waits for the first touch.
+    static constexpr const char* LEVEL_READY_LOG = "Requesting Touch Screen Message";
+
     explicit InGameMasterScript(const engine::Spawn& pSpawn);
 
     void ManualUpdate() override;

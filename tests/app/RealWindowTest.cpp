@@ -130,7 +130,7 @@ TEST_F(RealWindow, APlayFromTheIntroAndBack) {
         mGame->listenFor(500ms);
         return mGame->timesSaid("PLAY Current level") > 0;
     }));
-    mGame->awaitLine("Requesting Touch Screen Message");
+    mGame->awaitLine(InGameMasterScript::LEVEL_READY_LOG);
     ASSERT_TRUE(advertEnds());
     ASSERT_TRUE(showsLevel(first.size, {{0, 0.8f}, {1, 1}})) << "the ground and the slider";
 

@@ -62,7 +62,7 @@ TEST(View, ThePoolHasOneSpriteForEachPlaceOfTheWindowAndGrowsWithIt) {
     game.resize({1536, 2048});
     game.wait(2);
     hub().PrepareForNewGame(1, true);
-    ASSERT_TRUE(game.until("Requesting Touch Screen Message"));
+    ASSERT_TRUE(game.until(InGameMasterScript::LEVEL_READY_LOG));
     EXPECT_EQ(game.countLogged("Generated 32 tiles for map"), 1) << "two columns more";
     EXPECT_EQ(game.countLogged("Disabled 192 map tiles"), 1);
 }

@@ -154,7 +154,7 @@ TEST_F(WholePlay, ACollapserBearsSixBouncesAndIsWholeAgainNextTime) {
     EXPECT_EQ(mWorld.audio.timesStarted("Collapser"), 6);
 
     hub().dialogs().PlayOverReplayButtonClicked();
-    ASSERT_TRUE(game.until("Requesting Touch Screen Message"));
+    ASSERT_TRUE(game.until(InGameMasterScript::LEVEL_READY_LOG));
     ASSERT_TRUE(game.until(RESULTS_SHOWN));
     EXPECT_EQ(mWorld.audio.timesStarted("Collapser"), 12);
 }

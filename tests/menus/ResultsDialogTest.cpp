@@ -10,7 +10,7 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr const char* LEVEL_READY = "Requesting Touch Screen Message";
+constexpr const char* LEVEL_READY = InGameMasterScript::LEVEL_READY_LOG;
 
 // With no spin the ball falls straight down column 4.
 TestLevel winning() {

@@ -74,7 +74,7 @@ TEST_F(Adverts, ThePressThatSkipsACardNeverReachesTheGame) {
     constexpr engine::Vec2 ON_SLIDER{0, -5};
     for (const bool byBackKey : {false, true}) {
         Driver& game = enterLevel({.shuffle = 3});
-        ASSERT_TRUE(game.until("Requesting Touch Screen Message", 290));
+        ASSERT_TRUE(game.until(InGameMasterScript::LEVEL_READY_LOG, 290));
         byBackKey ? game.scene().input().setBackKey(true) : game.touch(ON_SLIDER);
         EXPECT_TRUE(game.until("Warning: Video was skipped.", 1));
         EXPECT_FALSE(game.until("LIVE GAME MODE", 120));

@@ -113,7 +113,7 @@ void returnToIntro(Driver& pGame) {
 void startALevel(Driver& pGame) {
     hub().dialogs().DealWithAnyDialogJustClosedFlags();
     pGame.tap({0, 0});
-    ASSERT_TRUE(pGame.until("Requesting Touch Screen Message", 200));
+    ASSERT_TRUE(pGame.until(InGameMasterScript::LEVEL_READY_LOG, 200));
 }
 
 // Half an hour of game time, or as many minutes as TUMBRIX_MONKEY_MINUTES says.

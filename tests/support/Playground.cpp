@@ -86,7 +86,7 @@ Driver& Playground::startOn(const TestLevel& pMap, DriverOptions pOptions) {
     pOptions.level = pOptions.level.value_or(1);
     setLevel(*pOptions.level, pMap);
     Driver& game = start(std::move(pOptions));
-    if (!game.until("Requesting Touch Screen Message", 300)) throw engine::Error("the level did not start");
+    if (!game.until(InGameMasterScript::LEVEL_READY_LOG, 300)) throw engine::Error("the level did not start");
     return game;
 }
 

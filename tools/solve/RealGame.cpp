@@ -13,7 +13,7 @@ namespace {
 
 using namespace tumbrix;
 
-constexpr const char* READY = "Requesting Touch Screen Message";
+constexpr const char* READY = InGameMasterScript::LEVEL_READY_LOG;
 constexpr const char* RESULTS = "STARS = 3";
 
 /// The slider may come alive a frame after the message, depending on the order of calls.

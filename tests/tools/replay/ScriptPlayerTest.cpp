@@ -9,6 +9,7 @@
 
 #include "engine/Error.h"
 #include "engine/Log.h"
+#include "levelplay/InGameMasterScript.h"
 #include "replay/Driver.h"
 #include "replay/ScriptPlayer.h"
 
@@ -17,7 +18,7 @@ namespace {
 
 using testing::ThrowsMessage;
 
-constexpr const char* READY = "Requesting Touch Screen Message";
+constexpr const char* READY = InGameMasterScript::LEVEL_READY_LOG;
 constexpr const char* LAUNCHED = "GameBall Set to LIVE GAME MODE";
 
 class ScriptPlayerTest : public testing::Test {
