@@ -28,7 +28,7 @@ int TileWindow::visibleColsWithPad() {
 }
 
 int TileWindow::growPoolToWindow() {
-    const auto wanted = static_cast<std::size_t>(MAX_ROWS * visibleColsWithPad());
+    const auto wanted = static_cast<std::size_t>(MAX_ROWS) * static_cast<std::size_t>(visibleColsWithPad());
     const std::size_t before = mPoolSize;
     for (; mPoolSize < wanted; ++mPoolSize) {
         SingleMapTileScript& sprite =
