@@ -63,10 +63,7 @@ int Progress::GetPreviousLevelNumber() const {
     return selected <= FIRST_LEVEL ? LAST_LEVEL : selected - 1;
 }
 
-int Progress::GetNextLevelNumber() const {
-    const int selected = mData.sr_selectedLevelNumber;
-    return selected >= LAST_LEVEL ? FIRST_LEVEL : selected + 1;
-}
+int Progress::GetNextLevelNumber() const { return levelAfter(mData.sr_selectedLevelNumber); }
 
 void Progress::selectForNewGame(int pLevel) {
     SetRunningScore(0);
@@ -77,8 +74,7 @@ void Progress::selectForNewGame(int pLevel) {
 
 void Progress::moveOnToNextLevel() {
     // From a selection that is no level, the nearest level's next.
-    const int next = mData.sr_selectedLevelNumber =
-        clampedSelection() == LAST_LEVEL ? FIRST_LEVEL : clampedSelection() + 1;
+    const int next = mData.sr_selectedLevelNumber = levelAfter(clampedSelection());
     if (IsLevelLocked(next)) {
         UnlockLevel(next);
         saveBecause("SelectedLevel changed AND LEVEL UNLOCKED");

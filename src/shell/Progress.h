@@ -82,6 +82,8 @@ public:
 
 private:
     int clampedSelection() const;
+    /// The next level, 15 wrapping to 1.
+    static int levelAfter(int pLevel) { return pLevel >= LAST_LEVEL ? FIRST_LEVEL : pLevel + 1; }
     int firstLockedLevel() const;
     void saveBecause(std::string_view pReason);
 
