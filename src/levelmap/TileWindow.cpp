@@ -11,7 +11,7 @@ using engine::floorToInt;
 using engine::Vec2;
 
 void TileWindow::parkAll() {
-    const int generated = growPoolToWindow();
+    const int generated = growPoolTo(visibleColsWithPad());
     for (SingleMapTileScript* sprite : pool()) sprite->DisableTile();
     engine::log::info("Generated {} tiles for map", generated);
     engine::log::info("Disabled {} map tiles", mPoolSize);
@@ -27,8 +27,8 @@ int TileWindow::visibleColsWithPad() {
     return halfWidth > 0 ? PAD - floorToInt(-2 * halfWidth) : MAX_COLUMNS;
 }
 
-int TileWindow::growPoolToWindow() {
-    const auto wanted = static_cast<std::size_t>(MAX_ROWS) * static_cast<std::size_t>(visibleColsWithPad());
+int TileWindow::growPoolTo(int pColumns) {
+    const auto wanted = static_cast<std::size_t>(MAX_ROWS) * static_cast<std::size_t>(pColumns);
     const std::size_t before = mPoolSize;
     for (; mPoolSize < wanted; ++mPoolSize) {
         SingleMapTileScript& sprite =
@@ -40,15 +40,16 @@ int TileWindow::growPoolToWindow() {
 }
 
 void TileWindow::show(MapState& pMap, Vec2 pCentre, float pAlphaFract) {
+    const int columns = visibleColsWithPad();
     // Only a resize makes the window outgrow the pool, never steady play.
-    growPoolToWindow();
+    growPoolTo(columns);
     const float halfWidth = screen().getVisibleScreenRightXDistFromCentre();
     const MapCell firstCell{floorToInt(pCentre.x - halfWidth),
                             floorToInt(pCentre.y - screen().getPhysicalScreenTopYDistFromCentre())};
     const Vec2 firstPosition = firstCell.centre() - pCentre;
     Window window{firstCell,
                   {engine::snappedForSeams(firstPosition.x), engine::snappedForSeams(firstPosition.y)},
-                  visibleColsWithPad(),
+                  columns,
                   pAlphaFract};
 
     // Across the seam the view has moved the short way.

@@ -8,8 +8,9 @@
 
 namespace tumbrix {
 
-/// Draws the part of the map that is in view from a fixed pool of sprites. It deals in places on the screen,
-/// not in cells: a map narrower than the view shows some cells twice.
+/// Draws the part of the map that is in view from a pool of sprites, one for each place the screen needs,
+/// which grows when the screen does. It deals in places on the screen, not in cells: a map narrower than the
+/// view shows some cells twice.
 class TileWindow {
 public:
     /// Makes no sprite yet: the first `parkAll` makes as many as the screen needs.
@@ -50,8 +51,8 @@ private:
 
     /// The columns of places that the screen needs now.
     static int visibleColsWithPad();
-    /// Makes the sprites that the window lacks, and answers how many.
-    int growPoolToWindow();
+    /// Makes the sprites that a window of so many columns lacks, and answers how many.
+    int growPoolTo(int pColumns);
     std::span<SingleMapTileScript* const> pool() const { return {VisibleMapTiles.data(), mPoolSize}; }
 
     void RepositionExistingVisibleTiles(MapState& pMap, Window& pWindow, float pScrollX);
