@@ -32,6 +32,8 @@ public:
     std::unique_ptr<AudioSource> createSource(const Clip& /*pClip*/) override {
         return std::make_unique<Source>();
     }
+    void pauseAll() override {}
+    void resumeAll() override {}
 
 private:
     struct Source final : AudioSource {

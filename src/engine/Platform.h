@@ -53,6 +53,11 @@ public:
 
     /// Throws `Error` if the clip cannot be loaded.
     virtual std::unique_ptr<AudioSource> createSource(const Clip& pClip) = 0;
+
+    /// Every source that is playing holds where it is, and counts as not playing, until `resumeAll`.
+    virtual void pauseAll() = 0;
+    /// The sources that `pauseAll` held go on from where they were.
+    virtual void resumeAll() = 0;
 };
 
 class System {

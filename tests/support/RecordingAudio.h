@@ -9,7 +9,8 @@
 
 namespace tumbrix {
 
-/// Notes every clip that is started, by the name of its file. A clip plays until it is stopped.
+/// Notes every clip that is started, by the name of its file. A clip plays until it is stopped, and holds
+/// while it is paused.
 class RecordingAudio final : public engine::Audio {
 public:
     struct Start {
@@ -23,10 +24,14 @@ public:
         return std::make_unique<Source>(*this, pClip.file.stem());
     }
 
+    void pauseAll() override { moveAll(mPlaying, mPaused); }
+    void resumeAll() override { moveAll(mPaused, mPlaying); }
+
     auto timesStarted(const std::string& pClip) const {
         return std::ranges::count(started, pClip, &Start::clip);
     }
     bool isPlaying(const std::string& pClip) const { return std::ranges::count(mPlaying, pClip) > 0; }
+    bool isPaused(const std::string& pClip) const { return std::ranges::count(mPaused, pClip) > 0; }
 
     std::vector<Start> started;
 
@@ -37,9 +42,13 @@ private:
 
         void play() override {
             mAudio.started.push_back({mClip, mPitch});
+            std::erase(mAudio.mPaused, mClip);
             if (!isPlaying()) mAudio.mPlaying.push_back(mClip);
         }
-        void stop() override { std::erase(mAudio.mPlaying, mClip); }
+        void stop() override {
+            std::erase(mAudio.mPlaying, mClip);
+            std::erase(mAudio.mPaused, mClip);
+        }
         void setPitch(float pPitch) override { mPitch = pPitch; }
         bool isPlaying() const override { return mAudio.isPlaying(mClip); }
 
@@ -49,7 +58,13 @@ private:
         float mPitch = 1;
     };
 
+    static void moveAll(std::vector<std::string>& pFrom, std::vector<std::string>& pTo) {
+        pTo.insert(pTo.end(), pFrom.begin(), pFrom.end());
+        pFrom.clear();
+    }
+
     std::vector<std::string> mPlaying;
+    std::vector<std::string> mPaused;
 };
 
 /// The same for what runs without a scene.

@@ -45,33 +45,43 @@ Wave loadWave(const std::filesystem::path& pFile) {
     return wave;
 }
 
+ALint stateOf(ALuint pSource) {
+    ALint state = AL_STOPPED;
+    alGetSourcei(pSource, AL_SOURCE_STATE, &state);
+    return state;
+}
+
 class Voice final : public AudioSource {
 public:
-    Voice(const Wave& pWave, const Clip& pClip) {
+    /// Keeps its source in `pSources` while it lives.
+    Voice(const Wave& pWave, const Clip& pClip, std::vector<ALuint>& pSources) : mSources(pSources) {
         alGenBuffers(1, &mBuffer);
         alBufferData(mBuffer, pWave.format, pWave.samples.get(), pWave.bytes, pWave.rate);
         alGenSources(1, &mSource);
         alSourcei(mSource, AL_BUFFER, static_cast<ALint>(mBuffer));
         alSourcef(mSource, AL_GAIN, pClip.volume);
         alSourcei(mSource, AL_LOOPING, pClip.loops ? AL_TRUE : AL_FALSE);
+        mSources.push_back(mSource);
     }
     ~Voice() override {
+        std::erase(mSources, mSource);
         alDeleteSources(1, &mSource);
         alDeleteBuffers(1, &mBuffer);
     }
     Voice(const Voice&) = delete;
     Voice& operator=(const Voice&) = delete;
 
-    void play() override { alSourcePlay(mSource); }
+    void play() override {
+        // Playing a paused source would go on from where it was.
+        alSourceRewind(mSource);
+        alSourcePlay(mSource);
+    }
     void stop() override { alSourceStop(mSource); }
     void setPitch(float pPitch) override { alSourcef(mSource, AL_PITCH, pPitch); }
-    bool isPlaying() const override {
-        ALint state = AL_STOPPED;
-        alGetSourcei(mSource, AL_SOURCE_STATE, &state);
-        return state == AL_PLAYING;
-    }
+    bool isPlaying() const override { return stateOf(mSource) == AL_PLAYING; }
 
 private:
+    std::vector<ALuint>& mSources;
     ALuint mBuffer = 0;
     ALuint mSource = 0;
 };
@@ -117,10 +127,23 @@ std::unique_ptr<AudioSource> OpenAlAudio::createSource(const Clip& pClip) {
     if (!mDevice->isOpen()) return SilentAudio().createSource(pClip);
 
     alGetError();
-    auto voice = std::make_unique<Voice>(wave, pClip);
+    auto voice = std::make_unique<Voice>(wave, pClip, mSources);
     if (const ALenum failure = alGetError(); failure != AL_NO_ERROR)
         throw Error("cannot play {}: {}", pClip.file.string(), alGetString(failure));
     return voice;
+}
+
+// Nothing else pauses a source, so those that are paused are the ones to go on.
+void OpenAlAudio::pauseAll() {
+    for (const ALuint source : mSources) {
+        if (stateOf(source) == AL_PLAYING) alSourcePause(source);
+    }
+}
+
+void OpenAlAudio::resumeAll() {
+    for (const ALuint source : mSources) {
+        if (stateOf(source) == AL_PAUSED) alSourcePlay(source);
+    }
 }
 
 std::vector<float> OpenAlAudio::listen(int pCount) {

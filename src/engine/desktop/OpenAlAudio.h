@@ -20,6 +20,8 @@ public:
     OpenAlAudio& operator=(const OpenAlAudio&) = delete;
 
     std::unique_ptr<AudioSource> createSource(const Clip& pClip) override;
+    void pauseAll() override;
+    void resumeAll() override;
 
     /// The next samples of the loopback's mix, in mono.
     std::vector<float> listen(int pCount);
@@ -28,6 +30,8 @@ private:
     class Device;
 
     std::unique_ptr<Device> mDevice;
+    /// Those of the sources alive now.
+    std::vector<unsigned> mSources;
 };
 
 }  // namespace engine

@@ -68,6 +68,26 @@ TEST_F(AudioTest, PlayingAgainRestartsAndStoppingSilences) {
     EXPECT_NEAR(noteHeard(), 0, 10);
 }
 
+TEST_F(AudioTest, PausedSourcesHoldWhereTheyAreAndGoOnFromThere) {
+    const auto playing = mAudio.createSource({mFile});
+    const auto stopped = mAudio.createSource({mFile});
+    playing->play();
+    stopped->play();
+    stopped->stop();
+    listen(0.25);
+    mAudio.pauseAll();
+    EXPECT_FALSE(playing->isPlaying());
+    EXPECT_NEAR(noteHeard(), 0, 10);
+    listen(0.5);
+
+    mAudio.resumeAll();
+    EXPECT_TRUE(playing->isPlaying());
+    EXPECT_FALSE(stopped->isPlaying());
+    EXPECT_NEAR(noteHeard(), FIRST_NOTE, 10);
+    listen(0.1);
+    EXPECT_NEAR(noteHeard(), SECOND_NOTE, 10);
+}
+
 TEST_F(AudioTest, AClipHasItsVolumeAndMayLoop) {
     const auto peakAfterItsEnd = [&](float volume) {
         const auto source = mAudio.createSource({.file = mFile, .volume = volume, .loops = true});
