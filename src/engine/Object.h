@@ -19,7 +19,7 @@ struct Spawn {
 };
 
 /// What is drawn over the sprites, back to front.
-enum class Pass { CANVAS, GUI, ADVERT };
+enum class Pass { CANVAS, GUI };
 
 /// One step of a cooperative routine. It answers the seconds to wait before the next, or none when it is
 /// done.

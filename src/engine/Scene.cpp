@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 namespace engine {
 
@@ -33,14 +34,32 @@ void Scene::callActiveObjects(Call pCall) {
 }
 
 void Scene::runFrame() {
-    ++mFrameNumber;
     mInput.beginFrame();
+    if (mHolder != nullptr) return runHeldFrame();
+    ++mFrameNumber;
     if (mShuffler) shuffle();
     callActiveObjects([](Object& /*object*/) {});  // The first-frame calls that are due come before all else.
     callActiveObjects([](Object& object) { object.onFrame(); });
     resumeRoutines();
     callActiveObjects([](Object& object) { object.onAfterFrame(); });
     deleteDestroyedObjects();
+}
+
+void Scene::hold(Modal& pModal) {
+    mHolder = &pModal;
+    mInput.setCaptured(true);
+}
+
+void Scene::letGo() {
+    mHolder = nullptr;
+    mInput.setCaptured(false);
+    if (std::exchange(mIsAudioPaused, false)) audio().resumeAll();
+}
+
+void Scene::runHeldFrame() {
+    // Not at `hold`, which comes in the middle of a frame: the sounds that the rest of it starts pause too.
+    if (!std::exchange(mIsAudioPaused, true)) audio().pauseAll();
+    mHolder->onHeldFrame(mInput.capturedFrame());
 }
 
 void Scene::shuffle() {
@@ -81,8 +100,9 @@ void Scene::deleteDestroyedObjects() {
 
 void Scene::draw(DrawList& pList) {
     pList.clear(display().size());
+    if (mHolder != nullptr) return mHolder->drawOver(pList);
     drawSprites(pList);
-    for (const Pass pass : {Pass::CANVAS, Pass::GUI, Pass::ADVERT}) {
+    for (const Pass pass : {Pass::CANVAS, Pass::GUI}) {
         for (const auto& object : mObjects) {
             if (object->isActive()) object->onDraw(pass, pList);
         }

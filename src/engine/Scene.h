@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Input.h"
+#include "engine/Modal.h"
 #include "engine/Object.h"
 #include "engine/Platform.h"
 #include "engine/Random.h"
@@ -52,11 +53,18 @@ public:
         return dynamic_cast<Interface&>(mBindings.at(pPath)(*this, pPath));
     }
 
-    /// Runs the objects for `FRAME_SECONDS` of game time.
+    /// Runs the objects for `FRAME_SECONDS` of game time, or only the modal that holds the scene.
     void runFrame();
-    /// Counts the frames begun, so that the one under way has its own number.
+    /// Counts the frames of game time begun, so that the one under way has its own number.
     std::uint64_t frameNumber() const { return mFrameNumber; }
     void draw(DrawList& pList);
+
+    /// From the next frame until `letGo`, a frame runs only `pModal`, which takes all the input and is all
+    /// that is drawn: the objects get no calls, the routines wait, no game time passes and the sounds pause.
+    void hold(Modal& pModal);
+    /// The next frame is the game's, and the sounds go on from where they were.
+    void letGo();
+    bool isHeld() const { return mHolder != nullptr; }
 
     /// From now on the objects are called in another order every frame, to show that nothing relies on it.
     void shuffleCallOrder(std::uint64_t pSeed) { mShuffler.emplace(pSeed); }
@@ -96,6 +104,7 @@ private:
     };
 
     void adopt(std::unique_ptr<Object> pObject);
+    void runHeldFrame();
     void shuffle();
     template <typename Call>
     void callActiveObjects(Call pCall);
@@ -111,6 +120,8 @@ private:
     std::optional<Random> mShuffler;
     bool mQuitRequested = false;
     std::uint64_t mFrameNumber = 0;
+    Modal* mHolder = nullptr;
+    bool mIsAudioPaused = false;
 
     std::map<std::string, Object& (*)(Scene&, const std::string&)> mBindings;
     std::vector<std::unique_ptr<Object>> mObjects;

@@ -8,6 +8,7 @@
 #include "engine/Headless.h"
 #include "engine/Scene.h"
 #include "engine/TemporaryFolder.h"
+#include "engine/ui/Drawing.h"
 
 namespace engine {
 namespace {
@@ -35,6 +36,30 @@ private:
     char mFrameLetter;
 };
 
+/// Counts the times it is paused and resumed, and plays nothing.
+struct PausingAudio final : Audio {
+    std::unique_ptr<AudioSource> createSource(const Clip& pClip) override {
+        return SilentAudio().createSource(pClip);
+    }
+    void pauseAll() override { ++pauses; }
+    void resumeAll() override { ++resumes; }
+
+    int pauses = 0;
+    int resumes = 0;
+};
+
+/// Counts the frames that it holds and the presses that begin in them, and covers the screen in black.
+struct Card final : Modal {
+    void onHeldFrame(const InputFrame& pInput) override {
+        ++frames;
+        pressesBegun += static_cast<int>(std::ranges::count_if(pInput.pointers, &Pointer::began));
+    }
+    void drawOver(DrawList& pList) const override { fillScreen(pList, {0, 0, 0}); }
+
+    int frames = 0;
+    int pressesBegun = 0;
+};
+
 class SceneTest : public testing::Test {
 protected:
     std::filesystem::path writeResources() const {
@@ -60,7 +85,7 @@ protected:
     std::string mCalls;
     TemporaryFolder mFolder;
     HeadlessDisplay mDisplay{{200, 100}};
-    SilentAudio mAudio;
+    PausingAudio mAudio;
     HeadlessSystem mSystem{mFolder.path(), "en"};
     BlankTypesetter mTypesetter;
     Resources mResources{writeResources()};
@@ -109,6 +134,38 @@ TEST_F(SceneTest, ARoutineWaitsBetweenItsStepsAndEndsWithItsObject) {
     object.destroy();
     runFrames(60);
     EXPECT_EQ(steps, 3);
+}
+
+TEST_F(SceneTest, AModalHoldsTheSceneUntilItLetsGoAndTheNextFrameIsTheGames) {
+    auto& object = mScene.create<Witness>("Far", mCalls);
+    int steps = 0;
+    object.startRoutine([&] { return std::optional((++steps, 0.f)); });
+    runFrames(1);
+    Card card;
+    mScene.hold(card);
+    EXPECT_EQ(mAudio.pauses, 0) << "the rest of the frame may start sounds too";
+    mScene.input().press(0, {5, 5});
+    runFrames(10);
+    EXPECT_EQ(mCalls, "1f.");
+    EXPECT_EQ(steps, 2);
+    EXPECT_EQ(mScene.frameNumber(), 1U);
+    EXPECT_EQ(card.frames, 10);
+    EXPECT_EQ(card.pressesBegun, 1);
+    EXPECT_EQ(mAudio.pauses, 1);
+
+    DrawList list;
+    mScene.draw(list);
+    ASSERT_EQ(list.batches().size(), 1U);
+    EXPECT_EQ(list.quadsOf(list.batches()[0]).front().tint, (Colour{0, 0, 0}));
+
+    mScene.letGo();
+    EXPECT_EQ(mAudio.resumes, 1);
+    runFrames(1);
+    EXPECT_EQ(mCalls, "1f.f.");
+    EXPECT_EQ(steps, 3);
+    EXPECT_EQ(mScene.frameNumber(), 2U);
+    EXPECT_TRUE(mScene.input().frame().pointers.empty()) << "a press from under the modal";
+    EXPECT_EQ(card.frames, 10);
 }
 
 TEST_F(SceneTest, SpritesAreDrawnByLayerThenOrderInOneBatch) {

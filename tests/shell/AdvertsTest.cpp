@@ -4,6 +4,8 @@
 
 #include "engine/Files.h"
 #include "engine/desktop/Screenshot.h"
+#include "engine/ui/LocalAdverts.h"
+#include "menus/GUIBoxContainerScript.h"
 #include "shell/VelmorAdsScript.h"
 #include "support/Dialogs.h"
 #include "support/Playground.h"
@@ -14,6 +16,8 @@ namespace {
 constexpr const char* SHOWN = "Velmor Interstitial Being Shown";
 constexpr const char* ASKED_FOR = "should be shown....seeing if ready";
 constexpr const char* FIRST_CARD = "Pictures/card0.png";
+
+using engine::LocalAdverts;
 
 class Adverts : public testing::Test {
 protected:
@@ -70,13 +74,64 @@ TEST_F(Adverts, LeftAloneACardFinishesAfterFiveSecondsAndTheNextIsLoaded) {
     EXPECT_TRUE(game.until("Velmor Interstitial Loaded", 60));
 }
 
+TEST_F(Adverts, ALevelEnteredBehindACardAsksForItsFirstTouchOnlyOnceTheCardHasClosed) {
+    const auto touchMessageIsUp = [](Driver& game) {
+        return std::ranges::any_of(game.scene().findAll<GUIBoxContainerScript>(), [](const auto* box) {
+            return box->getCurrentRequestedNum() == TOUCH_SCREEN_TO_BEGIN;
+        });
+    };
+    for (const std::uint64_t shuffle : {1, 2, 3, 4}) {
+        for (const bool skipped : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "shuffle " << shuffle << (skipped ? ", skipped" : ""));
+            Driver& game = enterLevel({.shuffle = shuffle});
+            if (skipped) game.tap({0, 0});
+            ASSERT_TRUE(game.until(InGameMasterScript::LEVEL_READY_LOG, 400));
+            const auto closed = std::ranges::find(game.log(), "Velmor Interstitial Closed");
+            const auto asked = std::ranges::find(game.log(), InGameMasterScript::LEVEL_READY_LOG);
+            EXPECT_LT(closed, asked);
+
+            // The order of the calls decides whether it is up from the frame of the request or the next.
+            int framesUp = touchMessageIsUp(game) ? 1 : 0;
+            for (int frame = 0; frame < 3 * engine::FRAMES_PER_SECOND; ++frame) {
+                game.wait(1);
+                framesUp += touchMessageIsUp(game) ? 1 : 0;
+            }
+            EXPECT_NEAR(framesUp, 2 * engine::FRAMES_PER_SECOND, 1);
+        }
+    }
+}
+
+TEST_F(Adverts, WhileACardIsUpTheGameStandsStillAndItsSoundsHold) {
+    Driver& game = enterLevel();
+    const std::string sound = mWorld.audio.started.back().clip;
+    ASSERT_TRUE(mWorld.audio.isPlaying(sound));
+    const auto startedBefore = mWorld.audio.started.size();
+    const std::uint64_t frame = game.scene().frameNumber();
+    const std::size_t logged = game.log().size();
+
+    game.wait(LocalAdverts::FRAMES_TO_FINISH - 1);
+    EXPECT_EQ(game.scene().frameNumber(), frame);
+    EXPECT_EQ(game.log().size(), logged);
+    EXPECT_TRUE(mWorld.audio.isPaused(sound));
+    EXPECT_FALSE(mWorld.audio.isPlaying(sound));
+
+    game.wait(1);
+    EXPECT_EQ(game.scene().frameNumber(), frame);
+    EXPECT_EQ(game.countLogged("Video completed."), 1);
+    EXPECT_TRUE(mWorld.audio.isPlaying(sound));
+    EXPECT_EQ(mWorld.audio.started.size(), startedBefore) << "a sound started again rather than go on";
+    game.wait(1);
+    EXPECT_EQ(game.scene().frameNumber(), frame + 1);
+}
+
 TEST_F(Adverts, ThePressThatSkipsACardNeverReachesTheGame) {
     constexpr engine::Vec2 ON_SLIDER{0, -5};
     for (const bool byBackKey : {false, true}) {
         Driver& game = enterLevel({.shuffle = 3});
-        ASSERT_TRUE(game.until(InGameMasterScript::LEVEL_READY_LOG, 290));
+        game.wait(30);
         byBackKey ? game.scene().input().setBackKey(true) : game.touch(ON_SLIDER);
         EXPECT_TRUE(game.until("Warning: Video was skipped.", 1));
+        ASSERT_TRUE(game.until(InGameMasterScript::LEVEL_READY_LOG, 300));
         EXPECT_FALSE(game.until("LIVE GAME MODE", 120));
         EXPECT_TRUE(hub().IsGameControllerRequiringLiveLevel());
 
@@ -127,6 +182,7 @@ TEST_F(Adverts, ACardThatIsDamagedWithinFailsOnceItIsDrawn) {
 
 TEST_F(Adverts, TheHubReplacesAnAdvertObjectThatHasGone) {
     Driver& game = enterLevel();
+    ASSERT_TRUE(game.until("Video completed.", LocalAdverts::FRAMES_TO_FINISH));
     VelmorAdsScript::Instance->destroy();
     EXPECT_TRUE(game.until("Creating Velmor Ads Object", 2));
     EXPECT_TRUE(game.until("Velmor Interstitial Loaded", 400));

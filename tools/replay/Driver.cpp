@@ -66,9 +66,12 @@ void Driver::record(engine::log::Level pLevel, std::string_view pLine) {
 }
 
 void Driver::runFrame() {
+    // While an advert holds the scene, the game has no frame to trace.
+    const bool isGameFrame = !scene().isHeld();
     scene().runFrame();
     ++mFramesRun;
-    if (mOptions.trace != nullptr && !mLevelPlay.GetGameBall().isMode_OFFSCREEN()) writeTraceLine();
+    if (isGameFrame && mOptions.trace != nullptr && !mLevelPlay.GetGameBall().isMode_OFFSCREEN())
+        writeTraceLine();
     if (mOptions.level && hub().IsGameControllerOnIntro())
         hub().PrepareForNewGame(*std::exchange(mOptions.level, std::nullopt), true);
 }

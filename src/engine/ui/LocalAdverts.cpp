@@ -47,7 +47,7 @@ void LocalAdverts::show(const AdvertContent& pContent, Completion pOnClosed) {
     ++mCardsShown;
     mFramesTillReady = FRAMES_TO_LOAD;
     mShowing = {load(pContent.name), std::move(pOnClosed)};
-    scene().input().setCaptured(mShowing->card != nullptr);
+    scene().hold(*this);
 }
 
 const Picture* LocalAdverts::load(const std::string& pName) const {
@@ -61,39 +61,43 @@ const Picture* LocalAdverts::load(const std::string& pName) const {
     }
 }
 
+// While no card is up every frame of the loop is one of the game's, so the load is counted in those.
 void LocalAdverts::onAfterFrame() {
-    if (!mShowing) {
-        if (mIsInitialised && mFramesTillReady > 0) --mFramesTillReady;
-    } else if (mShowing->frames++ > 0) {
-        if (const auto result = outcome()) close(*result);
-    }
+    if (!mShowing && mIsInitialised && mFramesTillReady > 0) --mFramesTillReady;
 }
 
-std::optional<AdvertResult> LocalAdverts::outcome() const {
+void LocalAdverts::onHeldFrame(const InputFrame& pInput) {
+    ++mShowing->frames;
+    if (const auto result = outcome(pInput)) close(*result);
+}
+
+std::optional<AdvertResult> LocalAdverts::outcome(const InputFrame& pInput) const {
     if (mShowing->card == nullptr || mShowing->card->texture->failed) return AdvertResult::FAILED;
-    const InputFrame& input = scene().input().capturedFrame();
-    if (input.backKeyBegan || std::ranges::any_of(input.pointers, &Pointer::began))
+    if (pInput.backKeyBegan || std::ranges::any_of(pInput.pointers, &Pointer::began))
         return AdvertResult::SKIPPED;
-    if (mShowing->frames > FRAMES_TO_FINISH) return AdvertResult::FINISHED;
+    if (mShowing->frames >= FRAMES_TO_FINISH) return AdvertResult::FINISHED;
     return std::nullopt;
 }
 
+// First the scene runs again, so that whoever hears the result finds it as after a phone's advert.
 void LocalAdverts::close(AdvertResult pResult) {
-    scene().input().setCaptured(false);
+    scene().letGo();
     std::exchange(mShowing, std::nullopt)->onClosed(pResult);
 }
 
-void LocalAdverts::onDestroy() { scene().input().setCaptured(false); }
+void LocalAdverts::onDestroy() {
+    if (mShowing) scene().letGo();
+}
 
-void LocalAdverts::onDraw(Pass pPass, DrawList& pList) const {
-    if (pPass != Pass::ADVERT || !mShowing || mShowing->card == nullptr) return;
+void LocalAdverts::drawOver(DrawList& pList) const {
+    fillScreen(pList, mBackdrop);
+    if (mShowing->card == nullptr) return;
     const Picture& card = *mShowing->card;
     const Vec2 screen = pList.screen().asVec2();
     const float fitting = std::min(screen.x / card.size.x, screen.y / card.size.y);
     const Rect area = Rect::around(screen / 2, card.size * fitting);
     const Vec2 square{area.size().x, area.size().x};
 
-    fillScreen(pList, mBackdrop);
     drawPicture(pList, card, area);
     drawPicture(pList, *origin().pictures.front(),
                 Rect::around(area.max - square * CLOSE_SIGN_INSET, square * CLOSE_SIGN_SIZE));

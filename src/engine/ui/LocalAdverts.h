@@ -4,13 +4,15 @@
 #include <vector>
 
 #include "engine/AdvertService.h"
+#include "engine/Modal.h"
 #include "engine/Object.h"
 
 namespace engine {
 
 /// An advert service that needs no network: it shows the "cards" of its template, in turn, over the whole
-/// screen. A card takes all input. A press or the back key skips it; left alone it finishes by itself.
-class LocalAdverts final : public Object, public AdvertService {
+/// screen, and holds the scene meanwhile. A press or the back key skips a card; left alone it finishes by
+/// itself. It counts in frames of the loop, since the game's time stands still while a card is up.
+class LocalAdverts final : public Object, public AdvertService, public Modal {
 public:
     static constexpr int FRAMES_TO_LOAD = FRAMES_PER_SECOND / 2;
     static constexpr int FRAMES_TO_FINISH = 5 * FRAMES_PER_SECOND;
@@ -32,11 +34,12 @@ private:
     };
 
     void onAfterFrame() override;
-    void onDraw(Pass pPass, DrawList& pList) const override;
+    void onHeldFrame(const InputFrame& pInput) override;
+    void drawOver(DrawList& pList) const override;
     void onDestroy() override;
 
     const Picture* load(const std::string& pName) const;
-    std::optional<AdvertResult> outcome() const;
+    std::optional<AdvertResult> outcome(const InputFrame& pInput) const;
     void close(AdvertResult pResult);
 
     std::vector<AdvertContent> mCards;
