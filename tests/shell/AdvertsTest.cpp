@@ -141,19 +141,45 @@ TEST_F(Adverts, ThePressThatSkipsACardNeverReachesTheGame) {
     }
 }
 
-TEST_F(Adverts, ACardKeepsItsShapeOnAnyScreen) {
+TEST_F(Adverts, ACardFillsTheScreenAtAnyShapeWithItsCloseSignInTheTopRightCorner) {
     Driver& game = enterLevel();
     const engine::Picture& card = game.scene().resources().picture("card0/card");
-    const std::pair<engine::PixelSize, engine::Vec2> cases[] = {{{500, 1200}, {500, 700}},
-                                                                {{2000, 1400}, {1000, 1400}}};
+    const engine::Vec2 middle{10, 14};
+    const struct {
+        engine::PixelSize screen;
+        bool showsTheMiddleWhole;
+    } cases[] = {{{1080, 2400}, true},
+                 {{1600, 1000}, true},
+                 {{1000, 1400}, true},
+                 {{3000, 40}, false},
+                 {{40, 3000}, false}};
     engine::DrawList list;
-    for (const auto& [screen, expected] : cases) {
-        game.resize(screen);
+    for (const auto& [size, showsTheMiddleWhole] : cases) {
+        SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+        game.resize(size);
         game.scene().draw(list);
+        const engine::Vec2 screen = size.asVec2();
+        const auto rectOf = [&](const engine::DrawList::Batch& batch) {
+            const engine::Corners& corners = list.quadsOf(batch).front().corners;
+            return engine::Rect{corners[3], corners[1]};
+        };
         const engine::DrawList::Batch& behindCloseSign = list.batches().last(2).front();
         ASSERT_EQ(behindCloseSign.texture, card.texture);
-        const engine::Corners& corners = list.quadsOf(behindCloseSign).front().corners;
-        EXPECT_EQ(corners[1] - corners[3], expected);
+        const engine::Rect drawn = rectOf(behindCloseSign);
+        EXPECT_LE(drawn.min.x, 0);
+        EXPECT_LE(drawn.min.y, 0);
+        EXPECT_GE(drawn.max.x, screen.x);
+        EXPECT_GE(drawn.max.y, screen.y);
+        EXPECT_NEAR(drawn.size().x / drawn.size().y, card.size.x / card.size.y, 0.001);
+        const engine::Vec2 middleDrawn = middle * (drawn.size().x / card.size.x);
+        EXPECT_EQ(middleDrawn.x <= screen.x + 0.5f && middleDrawn.y <= screen.y + 0.5f, showsTheMiddleWhole);
+
+        const engine::Rect sign = rectOf(list.batches().back());
+        EXPECT_TRUE(engine::Rect({}, screen + engine::Vec2{1, 1}).contains(sign.max));
+        EXPECT_GE(sign.min.x, 0);
+        EXPECT_GE(sign.min.y, 0);
+        EXPECT_GT(sign.min.x, screen.x / 2);
+        EXPECT_GT(sign.min.y, screen.y / 2);
     }
 }
 

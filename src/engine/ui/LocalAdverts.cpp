@@ -12,7 +12,8 @@
 namespace engine {
 namespace {
 
-/// As shares of the card's width; the inset is that of the sign's centre.
+/// As shares of the width of a card's middle, fitted to the screen; the inset is that of the sign's centre
+/// from the top right corner of the screen.
 constexpr float CLOSE_SIGN_SIZE = 0.13f;
 constexpr float CLOSE_SIGN_INSET = 0.09f;
 
@@ -24,9 +25,19 @@ void checkIsWholePng(const std::filesystem::path& pFile) {
         throw Error("{} is not a whole PNG file", pFile.string());
 }
 
+/// The part of a card that fills the screen: the smallest of the screen's shape that holds the middle, or
+/// less where that would reach beyond the card.
+Vec2 shownPart(Vec2 pCard, Vec2 pMiddle, Vec2 pScreen) {
+    const bool isWider = pMiddle.x * pScreen.y < pMiddle.y * pScreen.x;
+    const Vec2 around = isWider ? Vec2{pMiddle.y * pScreen.x / pScreen.y, pMiddle.y}
+                                : Vec2{pMiddle.x, pMiddle.x * pScreen.y / pScreen.x};
+    return around * std::min({1.f, pCard.x / around.x, pCard.y / around.y});
+}
+
 }  // namespace
 
-LocalAdverts::LocalAdverts(const Spawn& pSpawn) : Object(pSpawn), mBackdrop(readColour(setting("backdrop"))) {
+LocalAdverts::LocalAdverts(const Spawn& pSpawn)
+    : Object(pSpawn), mBackdrop(readColour(setting("backdrop"))), mMiddle(setting("middle").vec2()) {
     for (const DataNode& card : setting("cards").items()) mCards.push_back({card.text()});
     if (origin().pictures.empty()) origin().data.fail("has no picture for the close sign");
 }
@@ -91,16 +102,16 @@ void LocalAdverts::onDestroy() {
 
 void LocalAdverts::drawOver(DrawList& pList) const {
     fillScreen(pList, mBackdrop);
-    if (mShowing->card == nullptr) return;
-    const Picture& card = *mShowing->card;
     const Vec2 screen = pList.screen().asVec2();
-    const float fitting = std::min(screen.x / card.size.x, screen.y / card.size.y);
-    const Rect area = Rect::around(screen / 2, card.size * fitting);
-    const Vec2 square{area.size().x, area.size().x};
-
-    drawPicture(pList, card, area);
+    if (mShowing->card != nullptr) {
+        const Picture& card = *mShowing->card;
+        const Vec2 shown = shownPart(card.size, mMiddle, screen);
+        drawPicture(pList, card, Rect::around(screen / 2, card.size * (screen.x / shown.x)));
+    }
+    const float middleWidth = std::min(screen.x, screen.y * mMiddle.x / mMiddle.y);
+    const Vec2 square{middleWidth, middleWidth};
     drawPicture(pList, *origin().pictures.front(),
-                Rect::around(area.max - square * CLOSE_SIGN_INSET, square * CLOSE_SIGN_SIZE));
+                Rect::around(screen - square * CLOSE_SIGN_INSET, square * CLOSE_SIGN_SIZE));
 }
 
 }  // namespace engine

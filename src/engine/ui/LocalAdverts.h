@@ -44,6 +44,8 @@ private:
 
     std::vector<AdvertContent> mCards;
     Colour mBackdrop;
+    /// Of every card, the part that any screen of a usual shape shows whole, in the card's units.
+    Vec2 mMiddle;
     std::size_t mCardsShown = 0;
     bool mIsInitialised = false;
     int mFramesTillReady = FRAMES_TO_LOAD;

@@ -1,5 +1,6 @@
 // The cards have no words but the game's name, since it speaks ten languages, and leave the top right corner
-// to the close button.
+// to the close button. Each is composed in the middle 10 x 14 units and goes on around it, so that the game
+// can fill a screen of any usual shape with it.
 
 #include <cmath>
 #include <iterator>
@@ -20,6 +21,21 @@ namespace {
 
 /// Everything is larger than in play, and so is its outline.
 constexpr float LINE = 2 * OUTLINE;
+
+/// Enough for a window of 16 x 10 and a phone of 9 x 20 to show the middle whole.
+constexpr Vec2 CARD = {22.4f, 22.4f};
+constexpr PixelSize CARD_PIXELS{1792, 1792};
+constexpr float CARD_LEFT = -CARD.x / 2;
+constexpr float CARD_RIGHT = CARD.x / 2;
+constexpr float CARD_TOP = -CARD.y / 2;
+constexpr float CARD_BOTTOM = CARD.y / 2;
+
+/// The landscape, as wide as the card, with a sky that deepens above it on a tall screen.
+void paintCardLandscape(Painter& pPainter, int pIndex) {
+    paintLandscape(pPainter, pIndex, CARD.x);
+    pPainter.fill(Path::box({CARD_LEFT, CARD_TOP}, {CARD_RIGHT, Vista::TOP}),
+                  Brush::vertical(CARD_TOP, Vista::TOP, INK.withAlpha(0.22f), INK.withAlpha(0)));
+}
 
 struct Placing {
     Vec2 centre;
@@ -66,22 +82,25 @@ void paintTrail(Painter& pPainter, Vec2 pFrom, Vec2 pTop, float pWidth, Colour p
 }
 
 void paintGround(Painter& pPainter, const Ridge& pRidge, Colour pTurf, Colour pSoil) {
-    constexpr int PEBBLES = 26;
-    const Path land = pRidge.land();
-    pPainter.fillOutlined(land, Brush::vertical(pRidge.level, Vista::BOTTOM, pSoil, shaded(pSoil, 0.35f)),
-                          LINE);
+    constexpr int PEBBLES = 58;
+    const Path land = pRidge.land(CARD_LEFT, CARD_RIGHT, CARD_BOTTOM);
+    pPainter.fillOutlined(land, Brush::vertical(pRidge.level, CARD_BOTTOM, pSoil, shaded(pSoil, 0.5f)), LINE);
     const Painter::Scope scope(pPainter);
     pPainter.clip(land);
+    // Older layers of earth, which a tall screen shows.
+    for (const float depth : {2.4f, 4.2f}) {
+        const Ridge layer{pRidge.level + depth, 0.6f * pRidge.swell, pRidge.crest + depth, pRidge.wavelength};
+        pPainter.fill(layer.land(CARD_LEFT, CARD_RIGHT, CARD_BOTTOM), shaded(pSoil, 0.3f).withAlpha(0.35f));
+    }
 
     Random random(3);
     for (int i = 0; i < PEBBLES; ++i) {
-        const Vec2 place =
-            pRidge.at(Vista::LEFT + Vista::SIZE.x * i / PEBBLES) + Vec2{0, random.between(0.9f, 2.2f)};
+        const Vec2 place = pRidge.at(CARD_LEFT + CARD.x * i / PEBBLES) + Vec2{0, random.between(0.9f, 5.5f)};
         pPainter.fill(Path::ellipse(place, Vec2{0.17f, 0.11f} * random.between(0.5f, 1.2f)),
                       lit(pSoil, 0.4f).withAlpha(0.6f));
     }
     Path turf;
-    for (float x = Vista::LEFT; x < Vista::RIGHT + 0.5f; x += 0.5f)
+    for (float x = CARD_LEFT; x < CARD_RIGHT + 0.5f; x += 0.5f)
         turf.add(Path::ellipse(pRidge.at(x) + Vec2{0, 0.15f}, {0.34f, 0.42f}));
     pPainter.fill(turf.moved({0, 0.16f}), INK.withAlpha(0.25f));
     pPainter.fill(turf, shaded(pTurf, 0.15f));
@@ -102,7 +121,7 @@ void sixBalls(Painter& pPainter) {
         {BALL_TENNISBALL, SUN, {1.9f, -1.2f}},     {BALL_BEACHBALL, PINK, {3.3f, -2.5f}},
     };
     constexpr Ridge MEADOW{5.3f, 0.2f, 0, 16};
-    paintLandscape(pPainter, 4);
+    paintCardLandscape(pPainter, 4);
     for (const auto& [kind, trail, top] : BALLS)
         paintTrail(pPainter, MEADOW.at(top.x - 1.2f), top, 1.5f, trail);
     paintGround(pPainter, MEADOW, LEAF, EARTH);
@@ -115,7 +134,7 @@ void starsAndPortal(Painter& pPainter) {
     constexpr Placing BALL{{-1.7f, 2.3f}, 2.7f, 20};
     constexpr Placing PORTAL{{1.9f, -0.7f}, 4.4f};
     constexpr Ridge MOSS{5.4f, 0.35f, -3, 14};
-    paintLandscape(pPainter, 5);
+    paintCardLandscape(pPainter, 5);
     paintTrail(pPainter, MOSS.at(-4.1f), BALL.centre, 1.9f, TEAL);
     paintGround(pPainter, MOSS, lit(TEAL, 0.3f), shaded(VIOLET, 0.3f));
     pPainter.glow(PORTAL.centre, PORTAL.size, CREAM.withAlpha(0.55f));
@@ -130,9 +149,9 @@ void starsAndPortal(Painter& pPainter) {
 }
 
 void paintWave(Painter& pPainter, const Ridge& pWave, Colour pColour) {
-    const Path water = pWave.land();
+    const Path water = pWave.land(CARD_LEFT, CARD_RIGHT, CARD_BOTTOM);
     pPainter.fillOutlined(
-        water, Brush::vertical(pWave.level, Vista::BOTTOM, lit(pColour, 0.2f), shaded(pColour, 0.15f)), LINE);
+        water, Brush::vertical(pWave.level, CARD_BOTTOM, lit(pColour, 0.2f), shaded(pColour, 0.3f)), LINE);
     const Painter::Scope scope(pPainter);
     pPainter.clip(water);
     pPainter.stroke(water, WHITE.withAlpha(0.3f), 0.7f);
@@ -153,15 +172,29 @@ void paintSplash(Painter& pPainter) {
     }
 }
 
+/// Rising through the deep water that a tall screen shows.
+void paintBubbles(Painter& pPainter, float pTop, float pBottom) {
+    constexpr int BUBBLES = 60;
+    Random random(7);
+    for (int i = 0; i < BUBBLES; ++i) {
+        const Vec2 place{random.between(CARD_LEFT, CARD_RIGHT), random.between(pTop, pBottom)};
+        const float radius = random.between(0.05f, 0.2f);
+        pPainter.stroke(Path::circle(place, radius), WHITE.withAlpha(0.45f), 0.04f);
+        pPainter.fill(Path::circle(place + Vec2{-0.35f, -0.35f} * radius, 0.3f * radius),
+                      WHITE.withAlpha(0.6f));
+    }
+}
+
 void outOfTheWater(Painter& pPainter) {
     constexpr Placing BALL{{0.9f, -0.7f}, 4.2f, 12};
     constexpr Placing SPLASH{{-2.3f, 4.6f}, 1.8f};
-    paintLandscape(pPainter, 2);
+    paintCardLandscape(pPainter, 2);
     paintWave(pPainter, {4.2f, 0.12f, 1, 2.6f}, mix(BLUE, TEAL, 0.4f));
     paintTrail(pPainter, SPLASH.centre, BALL.centre, 3, lit(SUN, 0.4f));
     paintAt(pPainter, SPLASH, paintSplash);
     paintWave(pPainter, {4.85f, 0.15f, 0, 3}, BLUE);
     paintWave(pPainter, {6, 0.18f, 1.6f, 3.5f}, shaded(BLUE, 0.12f));
+    paintBubbles(pPainter, 7, CARD_BOTTOM);
     paintBall(pPainter, tumbrix::BALL_BEACHBALL, BALL);
     paintShiningStar(pPainter, SUN, {{3.6f, -2.7f}, 1.5f, 16});
     paintAt(pPainter, {{-0.7f, -4.8f}, 3.3f, -5}, paintTitleWord);
@@ -174,7 +207,7 @@ constexpr void (*CARDS[])(Painter&) = {sixBalls, starsAndPortal, outOfTheWater};
 void paintCard(Sheet& pSheet, int pIndex) {
     if (pIndex < 0 || pIndex >= std::ssize(CARDS))
         throw std::out_of_range("There is no card " + std::to_string(pIndex));
-    pSheet.add("card", withoutBands(pSheet.paint(Vista::PIXELS, Vista::SIZE, CARDS[pIndex])), Vista::SIZE);
+    pSheet.add("card", withoutBands(pSheet.paint(CARD_PIXELS, CARD, CARDS[pIndex])), CARD);
 }
 
 }  // namespace art

@@ -94,7 +94,7 @@ void paintCloudTower(Vista& pVista, Vec2 pFoot, Vec2 pSize, float pOpacity) {
 
 void paintCloudBank(Vista& pVista, float pFoot, float pHeight, float pOpacity) {
     Random& random = pVista.random();
-    for (float x = Vista::LEFT + random.between(0, pHeight); x < Vista::RIGHT + pHeight;
+    for (float x = pVista.left() + random.between(0, pHeight); x < pVista.right() + pHeight;
          x += 1.5f * pHeight) {
         const float height = pHeight * random.between(0.7f, 1.15f);
         paintCloudTower(pVista, {x, pFoot + random.between(-0.1f, 0.1f)}, {2.8f * pHeight, height}, pOpacity);
@@ -118,7 +118,7 @@ void paintStarfield(Vista& pVista, int pCount) {
     Random& random = pVista.random();
     for (int i = 0; i < pCount; ++i) {
         const float lowness = random.between(0, 1);
-        const Vec2 place{random.between(Vista::LEFT, Vista::RIGHT),
+        const Vec2 place{random.between(pVista.left(), pVista.right()),
                          std::lerp(Vista::TOP, Vista::HORIZON, lowness)};
         paintSpeck(pVista, place, (1 - lowness) * random.between(0.35f, 0.9f));
     }

@@ -275,9 +275,9 @@ const Sky& skyAt(int pIndex) {
 
 }  // namespace
 
-void paintLandscape(Painter& pPainter, int pIndex) {
+void paintLandscape(Painter& pPainter, int pIndex, float pWidth) {
     const Sky& sky = skyAt(pIndex);
-    Vista vista(pPainter, sky.daylight, pIndex + 1);
+    Vista vista(pPainter, sky.daylight, pIndex + 1, pWidth);
     sky.compose(vista);
 }
 

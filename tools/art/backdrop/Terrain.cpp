@@ -41,19 +41,20 @@ void paintFields(Vista& pVista, const Hill& pHill) {
     Random& random = pVista.random();
     const float size = perspective(pHill.ridge.level);
     int field = 0;
-    for (float x = Vista::LEFT - 3; x < Vista::RIGHT; x += random.between(1, 1.9f)) {
+    for (float x = pVista.left() - 3; x < pVista.right(); x += random.between(1, 1.9f)) {
         const Vec2 top = pHill.ridge.at(x);
         const auto along = [&](float t) {
             return top + Vec2{3.6f * t - 1.1f * t * t, 0.7f * t + 1.7f * t * t};
         };
-        Path strip = Path().moveTo({Vista::RIGHT + 4, Vista::TOP}).lineTo({x, Vista::TOP});
+        Path strip = Path().moveTo({pVista.right() + 4, Vista::TOP}).lineTo({x, Vista::TOP});
         for (float t = 0; t < 1.8f; t += 0.05f) strip.lineTo(along(t));
         const Colour crops[] = {pHill.colour, mix(pHill.colour, SUN, 0.45f),
                                 mix(pHill.colour, pHill.growth, 0.35f), lit(pHill.colour, 0.25f)};
         {
             const Painter::Scope scope(painter);
             painter.blend(CAIRO_OPERATOR_ATOP);
-            painter.fill(strip.lineTo({Vista::RIGHT + 4, Vista::BOTTOM}), crops[field++ % std::size(crops)]);
+            painter.fill(strip.lineTo({pVista.right() + 4, Vista::BOTTOM}),
+                         crops[field++ % std::size(crops)]);
         }
         Path hedge;
         for (float t = 0; t < 1; t += 0.016f * size) {
@@ -70,7 +71,7 @@ void paintCopses(Vista& pVista, const Hill& pHill) {
     const std::uint32_t seed = pVista.nextSeed();
     const float size = 0.42f * perspective(pHill.ridge.level);
     for (const float below : {0.04f, 0.3f, 0.75f}) {
-        for (float x = Vista::LEFT; x < Vista::RIGHT; x += size * pVista.random().between(0.45f, 1.1f)) {
+        for (float x = pVista.left(); x < pVista.right(); x += size * pVista.random().between(0.45f, 1.1f)) {
             const bool onSummit = std::abs(x - pHill.ridge.crest) < CLEARING;
             if (onSummit || noise({1.1f * x, 3.7f * below}, seed) < 0.1f + 0.3f * below) continue;
             const Vec2 foot = pHill.ridge.at(x) + Vec2{0, below + pVista.random().between(0, 0.1f)};
@@ -82,7 +83,7 @@ void paintCopses(Vista& pVista, const Hill& pHill) {
 void paintPines(Vista& pVista, const Hill& pHill) {
     const std::uint32_t seed = pVista.nextSeed();
     const float size = 0.55f * perspective(pHill.ridge.level);
-    for (float x = Vista::LEFT; x < Vista::RIGHT; x += size * pVista.random().between(0.2f, 0.55f)) {
+    for (float x = pVista.left(); x < pVista.right(); x += size * pVista.random().between(0.2f, 0.55f)) {
         const float height =
             size * (pVista.random().between(0.75f, 1.15f) + 0.6f * noise({0.7f * x, 0.5f}, seed));
         paintPine(pVista.painter(), pHill.ridge.at(x) + Vec2{0, 0.1f}, height, pHill.growth);
@@ -149,19 +150,20 @@ Vec2 Ridge::at(float pX) const {
     return {pX, level - swell * (std::cos(phase) + 0.22f * std::cos(2.3f * phase + 0.4f))};
 }
 
-Path Ridge::land() const {
+Path Ridge::land(float pLeft, float pRight, float pBottom) const {
     constexpr float OVERHANG = 1;
     Path outline;
-    for (float x = Vista::LEFT - OVERHANG; x < Vista::RIGHT + OVERHANG; x += 0.05f) outline.lineTo(at(x));
-    const Vec2 corner{Vista::RIGHT + OVERHANG, Vista::BOTTOM + OVERHANG};
-    return outline.lineTo(corner).lineTo({-corner.x, corner.y}).close();
+    for (float x = pLeft - OVERHANG; x < pRight + OVERHANG; x += 0.05f) outline.lineTo(at(x));
+    return outline.lineTo({pRight + OVERHANG, pBottom + OVERHANG})
+        .lineTo({pLeft - OVERHANG, pBottom + OVERHANG})
+        .close();
 }
 
 void paintHill(Vista& pVista, const Hill& pHill) {
     const Ridge& ridge = pHill.ridge;
     pVista.distant({pHill.haze, ridge.level - ridge.swell, ridge.level + ridge.swell + 2.2f}, [&] {
         if (pHill.cover == Hill::PINES) paintPines(pVista, pHill);
-        pVista.painter().fill(ridge.land(), pHill.colour);
+        pVista.painter().fill(ridge.land(pVista.left(), pVista.right()), pHill.colour);
         if (pHill.cover == Hill::FIELDS) paintFields(pVista, pHill);
         if (pHill.cover == Hill::FIELDS || pHill.cover == Hill::COPSES) paintCopses(pVista, pHill);
     });
@@ -185,7 +187,7 @@ void paintWater(Vista& pVista, float pShore, Colour pColour, float pShine) {
     Painter& painter = pVista.painter();
     Random& random = pVista.random();
     const Daylight& day = pVista.daylight();
-    painter.fill(Path::box({Vista::LEFT, pShore}, {Vista::RIGHT, Vista::BOTTOM}),
+    painter.fill(Path::box({pVista.left(), pShore}, {pVista.right(), Vista::BOTTOM}),
                  Brush::linear({0, pShore}, {0, Vista::BOTTOM},
                                {{0, mix(pColour, day.horizon, 0.5f)},
                                 {0.25f, mix(pColour, day.horizon, 0.2f)},
@@ -195,7 +197,7 @@ void paintWater(Vista& pVista, float pShore, Colour pColour, float pShine) {
         const bool glitters = i % 3 == 0;
         const float stray = random.between(-1, 1);
         const float x =
-            glitters ? pShine + stray * std::abs(stray) * (0.9f + 1.4f * nearness) : stray * Vista::RIGHT;
+            glitters ? pShine + stray * std::abs(stray) * (0.9f + 1.4f * nearness) : stray * pVista.right();
         const Vec2 radii{random.between(0.12f, 0.4f) * (0.6f + 2 * nearness), 0.008f + 0.03f * nearness};
         const Colour colour = glitters ? day.light.withAlpha(0.5f - 0.35f * nearness)
                                        : (i % 3 == 1 ? day.light : day.zenith).withAlpha(0.15f);
@@ -280,7 +282,7 @@ void paintFireflies(Vista& pVista, float pTop, Colour pColour) {
     constexpr int FIREFLIES = 46;
     Random& random = pVista.random();
     for (int i = 0; i < FIREFLIES; ++i) {
-        const Vec2 place{random.between(Vista::LEFT, Vista::RIGHT), random.between(pTop, Vista::BOTTOM)};
+        const Vec2 place{random.between(pVista.left(), pVista.right()), random.between(pTop, Vista::BOTTOM)};
         pVista.painter().glow(place, random.between(0.06f, 0.15f), pColour.withAlpha(0.22f));
         pVista.painter().glow(place, 0.03f, pColour.withAlpha(0.7f));
     }

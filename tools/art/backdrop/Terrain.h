@@ -13,8 +13,8 @@ struct Ridge {
     float wavelength = 9;
 
     Vec2 at(float pX) const;
-    /// Everything below it.
-    Path land() const;
+    /// Everything below it, from side to side.
+    Path land(float pLeft = Vista::LEFT, float pRight = Vista::RIGHT, float pBottom = Vista::BOTTOM) const;
 };
 
 struct Hill {

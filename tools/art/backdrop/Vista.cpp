@@ -4,8 +4,8 @@
 
 namespace art {
 
-Vista::Vista(Painter& pPainter, const Daylight& pDaylight, std::uint32_t pSeed)
-    : mPainter(pPainter), mDaylight(pDaylight), mRandom(pSeed) {
+Vista::Vista(Painter& pPainter, const Daylight& pDaylight, std::uint32_t pSeed, float pWidth)
+    : mPainter(pPainter), mDaylight(pDaylight), mRandom(pSeed), mWidth(pWidth) {
     // The stops follow a curve through the three colours, since a corner in a gradient shows as a line.
     constexpr int STOPS = 24;
     std::vector<Brush::Stop> stops;
@@ -37,7 +37,7 @@ void Vista::mirrored(float pWaterline, const Painter::Steps& pSteps) {
     const auto paintAboveWater = [&] {
         const Painter::Scope scope(mPainter);
         mRandom = start;
-        mPainter.clip(Path::box({LEFT, TOP}, {RIGHT, pWaterline}));
+        mPainter.clip(Path::box({left(), TOP}, {right(), pWaterline}));
         pSteps();
     };
 
@@ -51,7 +51,7 @@ void Vista::mirrored(float pWaterline, const Painter::Steps& pSteps) {
         mPainter.blend(CAIRO_OPERATOR_DEST_OUT);
         mPainter.flood(Brush::vertical(pWaterline, pWaterline + REACH, WHITE.withAlpha(0), WHITE));
         for (float depth = 0.05f; depth < REACH; depth += 0.025f) {
-            const Vec2 centre{mRandom.between(LEFT, RIGHT), pWaterline + depth};
+            const Vec2 centre{mRandom.between(left(), right()), pWaterline + depth};
             mPainter.fill(sliver(centre, {mRandom.between(0.4f, 1.2f), 0.012f + 0.014f * depth}),
                           WHITE.withAlpha(0.8f));
         }

@@ -38,8 +38,12 @@ public:
         float mistBottom = 2 * BOTTOM;
     };
 
-    /// Paints the bare sky.
-    Vista(Painter& pPainter, const Daylight& pDaylight, std::uint32_t pSeed);
+    /// Paints the bare sky. Wider than `SIZE`, the land goes on to both sides and the sky above stays as it
+    /// is.
+    Vista(Painter& pPainter, const Daylight& pDaylight, std::uint32_t pSeed, float pWidth = SIZE.x);
+
+    float left() const { return -mWidth / 2; }
+    float right() const { return mWidth / 2; }
 
     Painter& painter() { return mPainter; }
     Random& random() { return mRandom; }
@@ -57,6 +61,7 @@ private:
     Painter& mPainter;
     Daylight mDaylight;
     Random mRandom;
+    float mWidth;
 };
 
 /// A long thin shape, pointed at both ends: a ripple or a wisp.
