@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include "engine/ui/LocalAdverts.h"
 #include "menus/IntroMasterScript.h"
 #include "support/Dialogs.h"
 #include "support/Playground.h"
@@ -113,7 +114,9 @@ void returnToIntro(Driver& pGame) {
 void startALevel(Driver& pGame) {
     hub().dialogs().DealWithAnyDialogJustClosedFlags();
     pGame.tap({0, 0});
-    ASSERT_TRUE(pGame.until(InGameMasterScript::LEVEL_READY_LOG, 200));
+    // An advert may hold the level until it runs out.
+    ASSERT_TRUE(
+        pGame.until(InGameMasterScript::LEVEL_READY_LOG, 200 + engine::LocalAdverts::FRAMES_TO_FINISH));
 }
 
 // Half an hour of game time, or as many minutes as TUMBRIX_MONKEY_MINUTES says.
