@@ -100,7 +100,7 @@ void paintFall(Painter& pPainter, const Fall& pFall, float pPhase) {
 }
 
 /// The ring round a bubble is thinner on a small one, so that a speck is not all ring.
-float ringOf(float pRadius) { return std::min(0.022f, 0.3f * pRadius); }
+float ringOf(float pRadius) { return std::min(0.022f, 0.45f * pRadius); }
 
 /// How far from its centre a bubble of that radius is painted.
 float reachOf(float pRadius) { return pRadius + 1.2f * ringOf(pRadius); }
@@ -146,10 +146,14 @@ struct Drawn {
     float radius;
 };
 
+/// How far from the tile's centre a bubble may reach, leaving a pixel and more.
+constexpr float FURTHEST = 0.5f - 1.5f / TILE_PIXELS;
+constexpr float SWAY = 0.015f;
+
 Drawn bubbleOf(const Rise& pRise, int pFrame) {
     const float age = std::fmod(pRise.start + phaseOf(pFrame), 1.f);
     if (age >= pRise.life) return {pRise.birth, 0};
-    const float sway = 0.015f * std::sin(2 * PI * (2 * age + pRise.swayPhase));
+    const float sway = SWAY * std::sin(2 * PI * (2 * age + pRise.swayPhase));
     return {pRise.birth + Vec2{sway, -CLIMB * age}, pRise.radius * swell(age / pRise.life, 0.15f, 0.1f)};
 }
 
@@ -157,13 +161,12 @@ Drawn bubbleOf(const Rise& pRise, int pFrame) {
 /// which both show; below 0 when they touch, or when the bubble does not keep inside its tile by a pixel and
 /// more.
 float roomOf(const Rise& pRise, const std::vector<Rise>& pOthers) {
-    constexpr float MOST = 0.5f - 1.5f / TILE_PIXELS;
     float room = 1;
     for (int frame = 0; frame < FRAMES; ++frame) {
         const Drawn bubble = bubbleOf(pRise, frame);
         if (bubble.radius <= 0) continue;
         const float reach = reachOf(bubble.radius);
-        if (std::max(std::abs(bubble.centre.x), std::abs(bubble.centre.y)) + reach > MOST) return -1;
+        if (std::max(std::abs(bubble.centre.x), std::abs(bubble.centre.y)) + reach > FURTHEST) return -1;
         for (const Rise& other : pOthers) {
             const Drawn near = bubbleOf(other, frame);
             if (near.radius <= 0) continue;
@@ -179,6 +182,18 @@ float roomOf(const Rise& pRise, const std::vector<Rise>& pOthers) {
     return room;
 }
 
+/// Where across the tile a bubble rises. A quarter of them keep as close to a side as they can, so that the
+/// sides are as full as the middle.
+float guessLane(Random& pRandom, float pRadius) {
+    const float side = FURTHEST - reachOf(pRadius) - SWAY;
+    const float chance = pRandom.unit();
+    // Not all at one distance, or they would line up along the side.
+    const float hug = side - pRandom.between(0, 0.04f);
+    if (chance < 0.125f) return -hug;
+    if (chance < 0.25f) return hug;
+    return pRandom.between(-side, side);
+}
+
 /// The lowest place a bubble can be born: it starts small, so nearer the edge than its whole size.
 float lowestBirthOf(float pRadius) { return 0.5f - reachOf(pRadius) * 0.6f; }
 
@@ -186,7 +201,7 @@ Rise guessRise(Random& pRandom, float pRadius) {
     const float lowest = lowestBirthOf(pRadius);
     const float birth = std::min(pRandom.between(-0.2f, 0.7f), lowest);
     const float burst = std::max(birth - CLIMB * pRandom.between(0.3f, 1), -lowest);
-    return {{pRandom.between(-0.5f, 0.5f), birth},
+    return {{guessLane(pRandom, pRadius), birth},
             pRadius,
             pRandom.unit(),
             (birth - burst) / CLIMB,
@@ -200,7 +215,7 @@ Rise guessRiseAtEdge(Random& pRandom, float pRadius, bool pBornAtEdge, float pMo
     const float life = pRandom.between(0.3f, 0.8f);
     const float birth = pBornAtEdge ? lowest : -lowest + CLIMB * life;
     const float ageThen = pBornAtEdge ? 0 : life;
-    return {{pRandom.between(-0.5f, 0.5f), birth},
+    return {{guessLane(pRandom, pRadius), birth},
             pRadius,
             std::fmod(ageThen - pMoment + 1, 1.f),
             life,
@@ -208,12 +223,12 @@ Rise guessRiseAtEdge(Random& pRandom, float pRadius, bool pBornAtEdge, float pMo
 }
 
 /// Bubbles are born and burst at every height, so that no line marks where one tile meets the next. First
-/// come those born at the bottom edge and those that burst at the top one, at moments spread over the loop,
-/// so that the edges are as full as the middle in every frame; then the large ones, then small ones in the
-/// gaps. Each goes where it leaves the most room of many guesses, which spreads them evenly.
+/// come, for every frame, one just born at the bottom edge and one about to burst at the top edge, so that
+/// the edges are as full as the middle in each frame; then the large ones, then small ones in the gaps. Each
+/// goes where it leaves the most room of many guesses, which spreads them evenly.
 std::vector<Rise> layOutRises() {
-    constexpr int AT_EDGES = 16;
-    constexpr int ELSEWHERE = 120;
+    constexpr int LARGE = 36;
+    constexpr int SMALL = 84;
     constexpr int GUESSES = 150;
     Random random(BUBBLES_00);
     std::vector<Rise> rises;
@@ -232,15 +247,20 @@ std::vector<Rise> layOutRises() {
         }
         if (best) rises.push_back(*best);
     };
-    for (int i = 0; i < AT_EDGES; ++i) {
-        const float radius = random.between(0.03f, 0.06f);
-        const float moment = (static_cast<float>(i / 2) + random.unit()) / (AT_EDGES / 2);
-        place([&] { return guessRiseAtEdge(random, radius, i % 2 == 0, moment); });
+    for (int frame = 0; frame < FRAMES; ++frame) {
+        for (const bool bornAtEdge : {true, false}) {
+            const float radius = random.between(0.025f, 0.05f);
+            // Born, or bursting, in the step before the frame.
+            const float moment = (static_cast<float>(frame) - random.unit()) / FRAMES;
+            place([&] { return guessRiseAtEdge(random, radius, bornAtEdge, moment); });
+        }
     }
-    for (int i = 0; i < ELSEWHERE; ++i) {
-        const float share = static_cast<float>(i) / ELSEWHERE;
-        const float radius = share < 0.3f ? std::lerp(0.09f, 0.045f, share / 0.3f)
-                                          : std::lerp(0.03f, 0.018f, (share - 0.3f) / 0.7f);
+    for (int i = 0; i < LARGE; ++i) {
+        const float radius = std::lerp(0.075f, 0.04f, static_cast<float>(i) / LARGE);
+        place([&] { return guessRise(random, radius); });
+    }
+    for (int i = 0; i < SMALL; ++i) {
+        const float radius = std::lerp(0.03f, 0.018f, static_cast<float>(i) / SMALL);
         place([&] { return guessRise(random, radius); });
     }
     return rises;
