@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <numeric>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -186,6 +188,47 @@ TEST(HazardPictures, CurrentsAndArcsJoinTheirNeighbours) {
             EXPECT_LT(tiles.brokenShare(ref, towards, next), MOST_BROKEN) << ref << " and " << next;
         }
     }
+}
+
+// Every cell of a bubble column shows the same frame at once, so what touched an edge of the tile would be
+// cut off where the column ends, beside rock or air.
+TEST(HazardPictures, BubblesKeepInsideTheirTile) {
+    constexpr int SAMPLES = 200;
+    Tiles tiles("hazards");
+    for (TileRef ref = BUBBLES_00; ref <= BUBBLES_15; ++ref) {
+        int touching = 0;
+        for (int i = 0; i < SAMPLES; ++i) {
+            const float along = (static_cast<float>(i) + 0.5f) / SAMPLES - 0.5f;
+            for (const Vec2 edge :
+                 {Vec2{along, 0.499f}, Vec2{along, -0.499f}, Vec2{0.499f, along}, Vec2{-0.499f, along}}) {
+                touching += tiles.at(ref, edge).a > 0 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(touching, 0) << ref;
+    }
+}
+
+// Bubbles that kept to the middle of their tiles would make a column a stack of boxes.
+TEST(HazardPictures, BubblesFillTheirTileAsFarUpAndDownAsInTheMiddle) {
+    constexpr int BANDS = 16;
+    constexpr int SAMPLES = 64;
+    Tiles tiles("hazards");
+    std::array<float, BANDS> shown{};
+    for (TileRef ref = BUBBLES_00; ref <= BUBBLES_15; ++ref) {
+        for (int y = 0; y < BANDS * 4; ++y) {
+            for (int x = 0; x < SAMPLES; ++x) {
+                const Vec2 point{(static_cast<float>(x) + 0.5f) / SAMPLES - 0.5f,
+                                 (static_cast<float>(y) + 0.5f) / (BANDS * 4) - 0.5f};
+                shown[y / 4] += static_cast<float>(tiles.at(ref, point).a);
+            }
+        }
+    }
+    // The sixteenths next to the outermost ones, which a bubble can only just reach.
+    const float bottom = (shown[1] + shown[2]) / 2;
+    const float top = (shown[BANDS - 2] + shown[BANDS - 3]) / 2;
+    const float middle = std::accumulate(&shown[4], &shown[BANDS - 4], 0.f) / (BANDS - 8);
+    EXPECT_GT(bottom, 0.6f * middle);
+    EXPECT_GT(top, 0.6f * middle);
 }
 
 }  // namespace
