@@ -88,6 +88,8 @@ void GameBallScript::ManualUpdate(int pMillisThisIteration, const BallWorld& pWo
         case SINKING: sink(pMillisThisIteration); break;
         case EXITINGLEVEL: leave(pMillisThisIteration); break;
     }
+    // Before the events: a picked-up ball shows from the next frame, the first it moves in as that ball.
+    showImage(mType);
 }
 
 void GameBallScript::appear(int pMillis) {
@@ -138,7 +140,6 @@ float GameBallScript::calcRenderScale() const {
 
 void GameBallScript::UpdateTransformAfterMapScroll(const CurrentLiveMapScript& pMap) {
     setActive(mMode != OFFSCREEN);
-    showImage(mType);
     mSprite.setPosition(pMap.toViewport(positionInMap()));
     mSprite.setScale(calcRenderScale());
     mSprite.setRotation(mRotation);

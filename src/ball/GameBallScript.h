@@ -44,7 +44,7 @@ public:
     void setBallType(int pType);
 
     void ManualUpdate(int pMillisThisIteration, const BallWorld& pWorld, float pBallDegreesPerSec);
-    /// Draws the ball, once the view has followed it.
+    /// Places the ball, once the view has followed it.
     void UpdateTransformAfterMapScroll(const CurrentLiveMapScript& pMap);
 
     BALL_MODES getCurrentMode() const { return mMode; }

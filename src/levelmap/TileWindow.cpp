@@ -69,10 +69,9 @@ void TileWindow::RepositionExistingVisibleTiles(MapState& pMap, Window& pWindow,
         const bool isInWindow =
             place.column >= 0 && place.column < pWindow.columns && place.row >= 0 && place.row < MAX_ROWS;
 
-        const TileRef image =
-            isInWindow
-                ? pMap.getAnimatoredTileRef(sprite->GetMapColumn(), sprite->GetMapRow(), engine::FRAME_MILLIS)
-                : tile::EMPTY_TILE;
+        const TileRef image = isInWindow
+                                  ? pWindow.imageOf(pMap, {sprite->GetMapColumn(), sprite->GetMapRow()})
+                                  : tile::EMPTY_TILE;
         if (TileConstants::IsTileImageBlank(image)) {
             sprite->DisableTile();
         } else {
@@ -82,7 +81,7 @@ void TileWindow::RepositionExistingVisibleTiles(MapState& pMap, Window& pWindow,
     }
 }
 
-void TileWindow::ExtractNewVisibleTilesForCurrentFrame(MapState& pMap, const Window& pWindow) {
+void TileWindow::ExtractNewVisibleTilesForCurrentFrame(MapState& pMap, Window& pWindow) {
     const auto sprites = pool();
     auto free = sprites.begin();
     for (MapCell place; place.column < pWindow.columns; ++place.column) {
@@ -90,7 +89,7 @@ void TileWindow::ExtractNewVisibleTilesForCurrentFrame(MapState& pMap, const Win
         for (place.row = 0; place.row < MAX_ROWS; ++place.row) {
             if (pWindow.isTaken[Window::indexOf(place)]) continue;
             const int row = pWindow.firstCell.row + place.row;
-            const TileRef image = pMap.getAnimatoredTileRef(column, row, engine::FRAME_MILLIS);
+            const TileRef image = pWindow.imageOf(pMap, {column, row});
             if (TileConstants::IsTileImageBlank(image)) continue;
 
             free = std::find_if(free, sprites.end(),

@@ -3,6 +3,7 @@
 #include <bitset>
 #include <span>
 
+#include "engine/FrameTime.h"
 #include "levelmap/SingleMapTileScript.h"
 #include "shell/CameraPlacement.h"
 
@@ -32,6 +33,8 @@ private:
         static_cast<int>(CameraPlacement::DESIRED_WIDTH_OF_VISIBLE_SCREEN_MAP_UNITS) + PAD;
     /// The widest playfield's window, which no pool outgrows.
     static constexpr int POOL_SIZE = MAX_ROWS * MAX_COLUMNS;
+    /// The cells in the rows of a window, on the widest map.
+    static constexpr int CELLS = MAX_ROWS * MapConstants::MAP_MAX_COLUMNS;
 
     /// The block of places around the view in one frame.
     struct Window {
@@ -41,6 +44,20 @@ private:
         int columns;
         float alpha;
         std::bitset<POOL_SIZE> isTaken{};
+        /// What each cell in it shows this frame, by row of the window. Asking moves an arc's flicker on, so
+        /// a cell that shows twice is asked once, and shows the same in both places.
+        std::bitset<CELLS> isAsked{};
+        std::array<TileRef, CELLS> images{};
+
+        /// `pCell` is wrapped into the map, and its row lies in the window.
+        TileRef imageOf(MapState& pMap, MapCell pCell) {
+            const int index = (pCell.row - firstCell.row) * MapConstants::MAP_MAX_COLUMNS + pCell.column;
+            if (!isAsked[index]) {
+                isAsked[index] = true;
+                images[index] = pMap.getAnimatoredTileRef(pCell.column, pCell.row, engine::FRAME_MILLIS);
+            }
+            return images[index];
+        }
 
         engine::Vec2 positionOf(MapCell pPlace) const {
             return firstPosition +
@@ -56,7 +73,7 @@ private:
     std::span<SingleMapTileScript* const> pool() const { return {VisibleMapTiles.data(), mPoolSize}; }
 
     void RepositionExistingVisibleTiles(MapState& pMap, Window& pWindow, float pScrollX);
-    void ExtractNewVisibleTilesForCurrentFrame(MapState& pMap, const Window& pWindow);
+    void ExtractNewVisibleTilesForCurrentFrame(MapState& pMap, Window& pWindow);
 
     engine::Scene& mScene;
     std::array<SingleMapTileScript*, POOL_SIZE> VisibleMapTiles{};

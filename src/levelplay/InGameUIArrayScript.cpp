@@ -69,20 +69,21 @@ void InGameUIArrayScript::ManualUpdate() {
 }
 
 bool InGameUIArrayScript::handleInteraction(Vec2 pPoint) {
-    if (item(QUIT).isHitBy(pPoint)) {
-        firstTouchDetected = firstTouchWasOnQuit = true;
+    // Every control under the point reacts, so all are tested first: quitting takes the controls off at once.
+    const bool isOnQuit = item(QUIT).isHitBy(pPoint);
+    const bool isOnSlider = item(SLIDERBAR_LEFT).isHitBy(pPoint);  // The two halves share one hotspot.
+    const bool isOnEntrance = item(ENTRANCE_SPINNER).isHitBy(pPoint);
+    firstTouchDetected |= isOnQuit || isOnSlider || isOnEntrance;
+    if (isOnQuit) {
+        firstTouchWasOnQuit = true;
         log::info("In Game Quit Game Pressed....");
         item(QUIT).notifyTouchDetected();
         hub().PrepareForQuitToIntro();
-        return false;
     }
-    if (item(ENTRANCE_SPINNER).isHitBy(pPoint)) {
-        firstTouchDetected = true;
+    if (isOnEntrance) {
         log::info("Entrance Spinner touched....");
         playSound(sound::BUTTON_PRESS_03);
     }
-    const bool isOnSlider = item(SLIDERBAR_LEFT).isHitBy(pPoint);  // The two halves share one hotspot.
-    firstTouchDetected |= isOnSlider;
     return isOnSlider;
 }
 

@@ -23,6 +23,11 @@ IntroMasterScript::IntroMasterScript(const engine::Spawn& pSpawn)
 }
 
 void IntroMasterScript::ManualUpdate() {
+    if (!hub().IsGameControllerRequiringIntro()) {
+        if (!IsAppearing() && !IsFullyOnScreen()) return;
+        log::info("Calling Intro Disappear func");
+        return StartDisappearing();
+    }
     // Even a change from the intro to itself must see it gone first, or that change would never complete.
     if (hub().GetGameControllerScript().IsTransitionOffUnderway() || !IsDisappearComplete()) return;
     log::info("Calling Intro Appear func");

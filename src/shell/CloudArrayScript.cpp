@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Maths.h"
 #include "engine/Scene.h"
 #include "shell/CameraPlacement.h"
 #include "shell/GameControllerScript.h"
@@ -29,7 +30,9 @@ CloudSingleScript::CloudSingleScript(const engine::Spawn& pSpawn, const CloudKin
 }
 
 int CloudSingleScript::GetRandomCloudImage() const {
-    return scene().random().below(static_cast<int>(origin().pictures.size()));
+    // Drawn a little short of the count, so the last image comes up a little less often than the others.
+    const auto images = static_cast<float>(origin().pictures.size());
+    return engine::floorToInt(scene().random().between(0, images - 0.01f));
 }
 
 void CloudSingleScript::ActivateItem(float pXp, float pYp, int pImage) {

@@ -39,6 +39,8 @@ public:
     bool IsLocalEnabledFlagSet() const { return isActive(); }
 
 private:
+    /// Comes once the cloud is first scattered, and hides it: the array finds none in use and scatters again.
+    void onFirstFrame() override { DisableItem(); }
     void onFrame() override;
 
     const CloudKind& mKind;

@@ -212,7 +212,7 @@ void DialogUpkeep::UserHasMadeGDPRChoice(bool pClickedAgree, bool pClickedDeny, 
 void DialogUpkeep::MaintainGDPR() {
     if (const auto answer = std::exchange(GDPR_MessageReceived, std::nullopt))
         HandleReceivedMessageFromGDPRDialog(*answer);
-    if (mGDPR.requested) mGDPR.keepOpen();
+    mGDPR.requested ? mGDPR.keepOpen() : mGDPR.close("MaintainGDPR");
 }
 
 void DialogUpkeep::HandleReceivedMessageFromGDPRDialog(ConsentAnswer pAnswer) {

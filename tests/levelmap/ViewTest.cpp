@@ -53,6 +53,34 @@ TEST(View, EveryVisiblePlaceIsDrawnWhileScrollingWrappingAndResizing) {
     }
 }
 
+TEST(View, AnArcThatShowsTwiceHoldsEachImageForATenthOfASecondInBothItsPlaces) {
+    Playground world;
+    // Nine columns in a window of twelve: column 8 shows at the left edge and again right of the centre.
+    Driver& game = world.startOn(
+        TestLevel().put({8, 8}, tile::ELECTRIC_ARC_V1_FD).time(TILE_ELECTRIC_ARC_V, {1000, 60000, 999}));
+    std::vector<const engine::Picture*> shown;
+    for (int frame = 0; frame < 60; ++frame) {
+        game.wait(1);
+        std::vector<const engine::Picture*> places;
+        for (const auto* tile : game.scene().findAll<SingleMapTileScript>()) {
+            if (tile->GetMapColumn() == 8 && tile->GetMapRow() == 8)
+                places.push_back(tile->sprite().picture());
+        }
+        ASSERT_EQ(places.size(), 2U) << frame;
+        ASSERT_EQ(places[0], places[1]) << frame;
+        shown.push_back(places[0]);
+    }
+
+    std::vector<int> holds;
+    for (std::size_t frame = 0; frame < shown.size(); ++frame) {
+        if (frame == 0 || shown[frame] != shown[frame - 1]) holds.push_back(0);
+        ++holds.back();
+    }
+    // A new image comes every 6.25 frames, and may be the one before again. The first and last are cut short.
+    ASSERT_GE(holds.size(), 5U);
+    for (std::size_t hold = 1; hold + 1 < holds.size(); ++hold) EXPECT_GE(holds[hold], 6) << hold;
+}
+
 TEST(View, ThePoolHasOneSpriteForEachPlaceOfTheWindowAndGrowsWithIt) {
     Playground world;
     world.setLevel(1, TestLevel());

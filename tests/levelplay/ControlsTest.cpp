@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "support/Playground.h"
@@ -55,6 +56,29 @@ TEST(Portals, OnANarrowMapTheExitPortalSitsOnTheCopyOfTheExitThatIsWhollyInSight
     const auto items = game.scene().findAll<InGameUIItemScript>();
     EXPECT_EQ(items[InGameUIItemScript::EXIT_SPINNER]->sprite().position(), (Vec2{4, 3.75f}))
         << "not the copy at -5, half under the edge of the playfield";
+}
+
+TEST(Portals, APointOnTheQuitButtonAndTheEntranceWorksBothInTurn) {
+    Playground world;
+    // Near the top of the map the view stops, and the entrance comes up under the quit button. On a screen
+    // ten units wide the button also reaches below the top of the slider's band, at 3.5.
+    Driver& game = world.startOn(TestLevel().entry({4, 26}));
+    const auto items = game.scene().findAll<InGameUIItemScript>();
+    EXPECT_EQ(items[InGameUIItemScript::QUIT]->sprite().position(), (Vec2{0, 4}));
+    EXPECT_EQ(items[InGameUIItemScript::ENTRANCE_SPINNER]->sprite().position(), (Vec2{0, 3.5f}));
+
+    game.clearLog();
+    game.tap({0, 3.45f});
+    std::vector<std::string> reactions = game.log();
+    std::erase_if(reactions, [](const std::string& line) {
+        return line != "In Game Quit Game Pressed...." && line != "Entrance Spinner touched....";
+    });
+    EXPECT_THAT(reactions,
+                testing::ElementsAre("In Game Quit Game Pressed....", "Entrance Spinner touched...."));
+    EXPECT_EQ(world.audio.timesStarted("ButtonPress03"), 1);
+    EXPECT_EQ(world.audio.timesStarted("Launch"), 0) << "the first touch was on the quit button";
+    EXPECT_TRUE(game.levelPlay().GetGameBall().isMode_EXPLODING());
+    EXPECT_TRUE(game.until("Intro Appearing", 70));
 }
 
 TEST_F(Controls, TheSliderIsRefittedWhenTheWindowIsResized) {

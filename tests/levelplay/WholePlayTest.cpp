@@ -13,6 +13,7 @@ using engine::Vec2;
 constexpr Vec2 SLIDER_CENTRE{0, -5};
 constexpr Vec2 QUIT_BUTTON{0, 4};
 constexpr const char* RESULTS_SHOWN = "Creating and showing PlayOver Dialog";
+constexpr const char* BALL_TEMPLATE = "Prefabs/InGamePrefabs/BallStuff/GameBall";
 
 /// The images of the sparks that are flying.
 std::vector<int> sparksIn(Driver& pGame) {
@@ -185,7 +186,11 @@ TEST_F(WholePlay, APickUpChangesTheBallAndItsSounds) {
         Driver& game = launchOn(TestLevel().put({4, 5}, tile::BALL_VOLLEY + kind));
         EXPECT_EQ(game.levelPlay().GetGameBall().getBallType(), BALL_FOOTBALL);
         ASSERT_TRUE(runUntilHeard(game, "BallCollect"));
-        EXPECT_EQ(game.levelPlay().GetGameBall().getBallType(), kind);
+        const GameBallScript& ball = game.levelPlay().GetGameBall();
+        EXPECT_EQ(ball.getBallType(), kind);
+        EXPECT_EQ(imageOf(ball, BALL_TEMPLATE), BALL_FOOTBALL) << "the new ball shows from the next frame";
+        game.wait(1);
+        EXPECT_EQ(imageOf(ball, BALL_TEMPLATE), kind);
         EXPECT_THAT(sparksIn(game),
                     testing::AllOf(testing::SizeIs(7), testing::Each(spark::VOLLEYBALL + kind)));
         EXPECT_TRUE(runUntilHeard(game, bounceClips[kind]));

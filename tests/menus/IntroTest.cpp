@@ -119,6 +119,16 @@ TEST_F(Intro, TouchesAreIgnoredUnderADialogAndTheFirstAfterItIsSwallowedByBothRo
     }
 }
 
+TEST_F(Intro, WhateverBringsItBackWhileALevelIsWantedTheIntroLeavesAgain) {
+    Driver& game = begin();
+    hub().PrepareForNewGame(3, true);
+    game.wait(30);
+    game.scene().findAll<IntroMasterScript>().front()->StartAppearing();
+    EXPECT_TRUE(game.until("Calling Intro Disappear func", 1));
+    ASSERT_TRUE(game.until("Map Appearing", 65)) << "or the change to the level would never complete";
+    EXPECT_EQ(hub().GetGameControllerScript().GetCurrentGameArea(), 3);
+}
+
 TEST_F(Intro, AWaveRunsThroughTheTitleEverySevenSeconds) {
     Driver& game = begin();
     game.wait(50);

@@ -28,5 +28,18 @@ TEST(Clouds, StayAroundTheScreenAndAreRenewedAtAChangeOfArea) {
     }
 }
 
+TEST(Clouds, TheFirstScatteredHideOnTheirFirstFrameAndTheLayersScatterAgainOnTheNext) {
+    for (const std::uint64_t shuffle : {1U, 2U, 3U, 4U}) {
+        Playground world;
+        Driver& game = world.start({.shuffle = shuffle});
+        game.wait(1);
+        EXPECT_THAT(game.scene().findAll<CloudSingleScript>(), testing::IsEmpty()) << shuffle;
+        game.wait(1);
+        EXPECT_THAT(game.scene().findAll<CloudSingleScript>().size(),
+                    testing::AllOf(testing::Ge(8U), testing::Le(14U)))
+            << shuffle;
+    }
+}
+
 }  // namespace
 }  // namespace tumbrix
