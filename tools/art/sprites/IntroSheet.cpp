@@ -31,10 +31,28 @@ void paintEmblem(Painter& pPainter) {
     paintRelief(pPainter, arrows, GOLD.sized(0.015f, 0.026f, 0));
 }
 
-void addTitle(Sheet& pSheet) {
-    pSheet.add("titleWord", {644, 168}, {2.3f, 0.6f}, paintTitleWord);
+/// The game's name on two lines: a block compact enough to make its turns just above the row of letters
+/// without touching them. It lies a little right of its middle, towards the gap between the first two
+/// letters.
+void paintTitleStack(Painter& pPainter) {
+    constexpr float LINE = 0.195f;
+    Solid word = lettering("Tum", {0.5f, LINE});
+    word.path = word.path.moved({-0.01f, -LINE * 0.56f});
+    const Solid second = lettering("brix", {0.5f, LINE});
+    word.path.add(second.path.moved({0.035f, LINE * 0.56f}));
+    word.path = word.path.moved({0.105f, -0.07f});
+    word.pen *= 0.95f;
+    paintSticker(pPainter, word, GOLD.sized(0.026f, 0.02f, 0.01f));
+}
 
-    // The letters stand 0.83 of a picture apart.
+void addTitle(Sheet& pSheet) {
+    pSheet.add("titleWord", ITEM_PIXELS, {0.8f, 0.8f}, paintTitleStack);
+
+    // Short letters, low in a tall picture, so that the stack above can turn close over their tops; and
+    // narrow, so that one turning about a point above its middle misses its neighbours. They stand 0.83 of a
+    // picture apart.
+    constexpr PixelSize LETTER_PIXELS{224, 291};
+    constexpr Vec2 LETTER_SIZE{1, 1.3f};
     constexpr struct {
         const char* name;
         const char* letter;
@@ -46,9 +64,9 @@ void addTitle(Sheet& pSheet) {
                    {"titleL1", "L", LEAF, -3, 1.25f},
                    {"titleL2", "L", BLUE, 3, 1.25f}};
     for (const auto& piece : LETTERS) {
-        pSheet.add(piece.name, ITEM_PIXELS, UNIT, [&](Painter& painter) {
-            Solid letter = lettering(piece.letter, {0.72f, 0.73f});
-            letter.path = letter.path.turned(piece.lean).moved({0, 0.012f});
+        pSheet.add(piece.name, LETTER_PIXELS, LETTER_SIZE, [&](Painter& painter) {
+            Solid letter = lettering(piece.letter, {0.76f, 0.5f});
+            letter.path = letter.path.scaled({0.92f, 1}).turned(piece.lean).moved({0, 0.19f});
             letter.pen *= piece.weight;
             paintSticker(painter, letter, candy(piece.colour).sized(0.045f, 0.032f, 0.022f));
         });
@@ -140,11 +158,14 @@ void addStrip(Sheet& pSheet) {
         }
     }
 
+    // A number swells to three times its resting size, and turns as it does. So it is small and stands high:
+    // at its largest it stays on the medal and above the stars.
     for (int level = 0; level <= tumbrix::LAST_LEVEL; ++level) {
         pSheet.add(fmt::format("number{}", level), NUMBER_PIXELS, UNIT, [level](Painter& painter) {
             Solid number = lettering(std::to_string(level), {0.88f, 0.77f});
             number.pen *= 0.9f;
-            painter.translate({0, -0.03f});
+            painter.translate({0, -0.09f});
+            painter.scale(level < 10 ? 0.47f : 0.42f);
             paintRelief(painter, number, ENAMEL.sized(0.05f, 0.055f, 0));
         });
     }
