@@ -31,10 +31,42 @@ void paintEmblem(Painter& pPainter) {
     paintRelief(pPainter, arrows, GOLD.sized(0.015f, 0.026f, 0));
 }
 
-void addTitle(Sheet& pSheet) {
-    pSheet.add("titleWord", {644, 168}, {2.3f, 0.6f}, paintTitleWord);
+/// A picture of the title's row: a letter, or the ball at its end.
+constexpr PixelSize ROW_PIXELS{224, 291};
+constexpr Vec2 ROW_SIZE{1, 1.3f};
+/// How far a piece of the row stands below the point it turns about. Higher, the tops of the letters would
+/// reach the coin as it rests low over B; lower, the foot of B would reach it as B turns over beneath the
+/// coin resting high.
+constexpr float ROW_DROP = 0.295f;
 
-    // The letters stand 0.83 of a picture apart.
+/// While it turns, the coin sweeps the circle of this radius about its centre. Where the title's poses put
+/// it, that circle clears B, resting or turning over, by 0.04 of a unit.
+constexpr float COIN_RADIUS = 0.3125f;
+
+/// The game's name on a round sticker, in the gold of its lettering elsewhere.
+void paintTitleCoin(Painter& pPainter) {
+    // Drawn as a button is, in a 1 x 1 picture, with a cream edge round the rim like the letters'.
+    pPainter.scale(2 * COIN_RADIUS);
+    pPainter.fill(Path::circle({}, 0.49f), WHITE);
+    {
+        const Painter::Scope scope(pPainter);
+        pPainter.scale(0.95f);
+        paintRoundButton(pPainter, VIOLET, GOLD);
+    }
+    // Two lines fill a circle better than one; the capitals may stand on the rim.
+    constexpr float LINE = 0.28f;
+    Solid name = lettering("Tum", {0.8f, LINE});
+    name.path = name.path.moved({-0.005f, -0.02f - LINE * 0.52f});
+    const Solid second = lettering("brix", {0.8f, LINE});
+    name.path.add(second.path.moved({0.01f, -0.02f + LINE * 0.52f}));
+    paintRelief(pPainter, name, GOLD.sized(0.03f, 0.026f, 0.012f));
+}
+
+void addTitle(Sheet& pSheet) {
+    pSheet.add("titleCoin", ITEM_PIXELS, UNIT * (2 * COIN_RADIUS), paintTitleCoin);
+
+    // Short letters, so that the coin above them can be large; and narrow, so that one turning about a
+    // point above its middle misses its neighbours. They stand 0.83 of a picture apart.
     constexpr struct {
         const char* name;
         const char* letter;
@@ -46,15 +78,20 @@ void addTitle(Sheet& pSheet) {
                    {"titleL1", "L", LEAF, -3, 1.25f},
                    {"titleL2", "L", BLUE, 3, 1.25f}};
     for (const auto& piece : LETTERS) {
-        pSheet.add(piece.name, ITEM_PIXELS, UNIT, [&](Painter& painter) {
-            Solid letter = lettering(piece.letter, {0.72f, 0.73f});
-            letter.path = letter.path.turned(piece.lean).moved({0, 0.012f});
+        pSheet.add(piece.name, ROW_PIXELS, ROW_SIZE, [&](Painter& painter) {
+            Solid letter = lettering(piece.letter, {0.76f, 0.38f});
+            letter.path = letter.path.scaled({0.95f, 1}).turned(piece.lean).moved({0, ROW_DROP});
             letter.pen *= piece.weight;
             paintSticker(painter, letter, candy(piece.colour).sized(0.045f, 0.032f, 0.022f));
         });
     }
 
-    pSheet.add("titleEmblem", ITEM_PIXELS, UNIT, paintEmblem);
+    // On the letters' line, and a little larger than they are.
+    pSheet.add("titleEmblem", ROW_PIXELS, ROW_SIZE, [](Painter& painter) {
+        painter.translate({0, ROW_DROP});
+        painter.scale(0.7f);
+        paintEmblem(painter);
+    });
 }
 
 /// The board behind the strip, from pLeft to pRight. Its grain is level at the picture's sides, where the
@@ -140,11 +177,14 @@ void addStrip(Sheet& pSheet) {
         }
     }
 
+    // A number swells to three times its resting size, and turns as it does. So it is small and stands high:
+    // at its largest it stays on the medal and above the stars.
     for (int level = 0; level <= tumbrix::LAST_LEVEL; ++level) {
         pSheet.add(fmt::format("number{}", level), NUMBER_PIXELS, UNIT, [level](Painter& painter) {
             Solid number = lettering(std::to_string(level), {0.88f, 0.77f});
             number.pen *= 0.9f;
-            painter.translate({0, -0.03f});
+            painter.translate({0, -0.09f});
+            painter.scale(level < 10 ? 0.47f : 0.42f);
             paintRelief(painter, number, ENAMEL.sized(0.05f, 0.055f, 0));
         });
     }
