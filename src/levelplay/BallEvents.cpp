@@ -1,7 +1,5 @@
-// The level-play master's reactions to what the ball touches.
+// How the level-play master shows and records what the ball's events have done to the play.
 
-#include "ball/MapReactions.h"
-#include "ball/Sinking.h"
 #include "engine/Log.h"
 #include "levelplay/InGameMasterScript.h"
 #include "shell/PersistentScript.h"
@@ -11,7 +9,6 @@ namespace {
 
 namespace log = engine::log;
 
-constexpr std::size_t MOST_EVENTS_PER_FRAME = 100;
 constexpr float SECONDS_TO_DIE = 2;
 constexpr float SECONDS_TO_SHRINK_AT_EXIT = 1;
 constexpr const char* BALL_EXPLODED = "Might Need message here for Ball Exploded";
@@ -27,18 +24,9 @@ void unlockNextLevel(Progress& pProgress) {
 
 }  // namespace
 
-void InGameMasterScript::HandleMapEvents() {
-    const auto events = mMapInteractions.events();
-    for (const CollisionEvent event : events.first(std::min(events.size(), MOST_EVENTS_PER_FRAME))) {
-        applyEventToMap(event, liveGameMap);
-        handleEvent(event);
-    }
-    if (gameBall.isMode_INPLAY()) testWater();
-}
-
-void InGameMasterScript::handleEvent(CollisionEvent pEvent) {
-    if (CollisionTypeScript::isStar(pEvent.type)) return collectStar(pEvent);
-    if (CollisionTypeScript::isPickUp(pEvent.type)) return changeBall(pEvent);
+void InGameMasterScript::reacted(CollisionEvent pEvent, const PlayState& pNow) {
+    if (CollisionTypeScript::isStar(pEvent.type)) return collectStar(pEvent, pNow.stars);
+    if (CollisionTypeScript::isPickUp(pEvent.type)) return changeBall(pEvent, pNow.kind);
     switch (pEvent.type) {
         case COLLISON_SPRING: playSound(sound::SPRING); break;
         case COLLISON_ELECTRIC: explodeBall(BALL_EXPLODED, sound::ELECTROCUTE); break;
@@ -56,8 +44,8 @@ void InGameMasterScript::handleEvent(CollisionEvent pEvent) {
     }
 }
 
-void InGameMasterScript::changeBall(CollisionEvent pEvent) {
-    gameBall.setBallType(CollisionTypeScript::ballKindOfPickUp(pEvent.type));
+void InGameMasterScript::changeBall(CollisionEvent pEvent, BallKind pKind) {
+    gameBall.setBallType(pKind);
     showBurst(pEvent);
     playSound(sound::BALL_COLLECT);
 }
@@ -65,19 +53,17 @@ void InGameMasterScript::changeBall(CollisionEvent pEvent) {
 void InGameMasterScript::explodeBall(const char* pLogLine, sound::SOUND_FX_ONESHOT pSound) {
     gameBall.startExploding(SECONDS_TO_DIE);
     log::info("{}", pLogLine);
-    mPlay.ballLost = true;
     playSound(pSound);
 }
 
-void InGameMasterScript::collectStar(CollisionEvent pEvent) {
-    playSound(++mPlay.mNumStarsCollected == STARS_PER_LEVEL ? sound::COLLECT_STAR_3 : sound::COLLECT_STAR_1);
+void InGameMasterScript::collectStar(CollisionEvent pEvent, int pStars) {
+    playSound(pStars == STARS_PER_LEVEL ? sound::COLLECT_STAR_3 : sound::COLLECT_STAR_1);
     showBurst(pEvent);
     log::info("Star Collected - Firework requested");
 }
 
 void InGameMasterScript::reachExit(CollisionEvent pEvent) {
     gameBall.startExitingLevel(liveGameMap.exitCell().centre(), liveGameMap, SECONDS_TO_SHRINK_AT_EXIT);
-    mPlay.mExitActivated = true;
 
     recordStars();
     unlockNextLevel(hub().progress());
@@ -89,20 +75,20 @@ void InGameMasterScript::reachExit(CollisionEvent pEvent) {
     log::info("GameScreen Exiting");
 }
 
-void InGameMasterScript::testWater() {
-    if (ringPointsUnder(gameBall.meshPoints(), mPlay.mRisingWaterLevel) == 0) {
+/// The first touch of the water splashes, once a group of sparks is free for it.
+void InGameMasterScript::wetted(int pRingPointsUnder) {
+    if (pRingPointsUnder == 0) {
         mPlay.mBallInWaterLastFrame = false;
     } else if (!mPlay.mBallInWaterLastFrame &&
-               mFireworks.splash({gameBall.getXpInMap(), mPlay.mRisingWaterLevel})) {
+               mFireworks.splash({gameBall.getXpInMap(), mPlay.state.waterLine})) {
         mPlay.mBallInWaterLastFrame = true;
         playSound(sound::SPLASH_SMALL);
     }
+}
 
-    if (sinksAt(gameBall.meshPoints(), mPlay.mRisingWaterLevel)) {
-        gameBall.startSinking(SECONDS_TO_DIE);
-        playSound(sound::SPLASH_SINK);
-        mPlay.ballLost = true;
-    }
+void InGameMasterScript::sank() {
+    gameBall.startSinking(SECONDS_TO_DIE);
+    playSound(sound::SPLASH_SINK);
 }
 
 }  // namespace tumbrix

@@ -48,12 +48,11 @@ void InGameMasterScript::ManualUpdate() {
 
     moveBall();
     placePortals();  // Again, now that the view has moved. It is also what gives the portals their pace.
-    raiseWater();
+    showWater();
     if (mPlay.hasEnded() && gameBall.isMode_OFFSCREEN() && !IsDisappearComplete())
-        requestResults(mPlay.mExitActivated ? "exit" : "dead");
+        requestResults(mPlay.hasWon() ? "exit" : "dead");
 
-    if (mPlay.mExitActivated && !mPlay.mIsDisappearing)
-        mCelebration.step(liveGameMap, mPlay.mNumStarsCollected);
+    if (mPlay.hasWon() && !mPlay.mIsDisappearing) mCelebration.step(liveGameMap, mPlay.state.stars);
     mFireworks.step(liveGameMap);
 }
 
@@ -69,8 +68,8 @@ void InGameMasterScript::beginPlay() {
     log::info("Make sure I see this");
     if (liveGameMap.ExtractSerializedMapIfAvailable(level) != level) return hub().PrepareForQuitToIntro();
 
-    mPlay.mRisingWaterLevel = 0;
-    mPlay.mRisingWaterRisePerSec = MapConstants::getSelectedLevelWaterRiseRate();
+    mPlay.state.waterLine = 0;
+    mPlay.rules = {MapConstants::getSelectedLevelWaterRiseRate(), liveGameMap.getTotalRows()};
     gameBall.ReceiveEntranceExitMapCoords(liveGameMap.entryCell().centre());
     log::info("InGame MAP switching to live");
     liveGameMap.startLiveGameLevel();
@@ -104,37 +103,34 @@ void InGameMasterScript::awaitFirstTouch() {
 }
 
 void InGameMasterScript::moveBall() {
+    // Only a ball in play is moved by the physics, and so only it meets the rules.
+    const bool wasInPlay = gameBall.isMode_INPLAY();
     mMapInteractions.ResetObject();
     gameBall.ManualUpdate(engine::FRAME_MILLIS,
                           {liveGameMap, collisionData, mMapInteractions, hub().sounds()},
                           inGameUIArray.GetSliderPosAsDegreesPerSec());
-    HandleMapEvents();
+    if (wasInPlay) {
+        mPlay.rules.playFrame(mPlay.state, mMapInteractions.events(), gameBall.meshPoints(), liveGameMap,
+                              *this);
+    }
     liveGameMap.ManualUpdate(gameBall.positionInMap());
     gameBall.UpdateTransformAfterMapScroll(liveGameMap);
 }
 
-void InGameMasterScript::raiseWater() {
-    if (gameBall.isMode_INPLAY()) {
-        const auto highest = static_cast<float>(liveGameMap.getTotalRows() + 1);
-        mPlay.mRisingWaterLevel =
-            std::min(mPlay.mRisingWaterLevel + mPlay.mRisingWaterRisePerSec * engine::FRAME_SECONDS, highest);
-    }
-    mRisingWater.ManualUpdate(mPlay.mRisingWaterLevel, liveGameMap);
-}
+void InGameMasterScript::showWater() { mRisingWater.ManualUpdate(mPlay.state.waterLine, liveGameMap); }
 
 void InGameMasterScript::requestResults(const char* pCause) {
     if (std::exchange(mPlay.mTriggeredPlayFinishedDialog, true)) return;
-    if (mPlay.mExitActivated) recordStars();
+    if (mPlay.hasWon()) recordStars();
     log::info("Triggerring Play Done after {}", pCause);
-    hub().dialogs().UserHasRequestedPlayOver_DialogOnScreen(!mPlay.mExitActivated, mPlay.mExitActivated,
-                                                            true);
+    hub().dialogs().UserHasRequestedPlayOver_DialogOnScreen(!mPlay.hasWon(), mPlay.hasWon(), true);
 }
 
 void InGameMasterScript::recordStars() {
     Progress& progress = hub().progress();
     const int level = progress.GetSelectedLevelNumber();
-    if (mPlay.mNumStarsCollected > progress.GetNumStarsCollected(level))
-        progress.SetNumStarsCollected(level, mPlay.mNumStarsCollected);
+    if (mPlay.state.stars > progress.GetNumStarsCollected(level))
+        progress.SetNumStarsCollected(level, mPlay.state.stars);
 }
 
 void InGameMasterScript::StartDisappearing(bool pExplodeBall) {

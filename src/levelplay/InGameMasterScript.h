@@ -5,13 +5,15 @@
 #include "levelmap/RisingWaterArrayScript.h"
 #include "levelplay/ExitCelebration.h"
 #include "levelplay/InGameUIArrayScript.h"
+#include "levelplay/PlayRules.h"
 #include "shell/Contracts.h"
 
 namespace tumbrix {
 
 /// Plays a level: owns everything that a level is played with, steps it in a fixed order, and asks once for
-/// the results. What the ball's events do is in BallEvents.cpp.
-class InGameMasterScript final : public engine::Object, public LevelMaster {
+/// the results. What the ball's events do to the play is `PlayRules`; how the game shows them is in
+/// BallEvents.cpp.
+class InGameMasterScript final : public engine::Object, public LevelMaster, private PlayWatcher {
 public:
     /// Logged once the level is on screen and waits for the first touch.
     static constexpr const char* LEVEL_READY_LOG = "Requesting Touch Screen Message";
@@ -28,12 +30,12 @@ public:
     void EnsureActive() override { setActive(true); }
     void EnsureInactive() override { setActive(false); }
 
-    int GetNumStarsCollected() const override { return mPlay.mNumStarsCollected; }
+    int GetNumStarsCollected() const override { return mPlay.state.stars; }
     const GameBallScript& GetGameBall() const { return gameBall; }
     const CurrentLiveMapScript& liveMap() const { return liveGameMap; }
     const InGameUIArrayScript& controls() const { return inGameUIArray; }
     /// In map rows.
-    float waterLine() const { return mPlay.mRisingWaterLevel; }
+    float waterLine() const { return mPlay.state.waterLine; }
 
 private:
     /// Everything that belongs to one play, as it is before that has begun.
@@ -42,18 +44,16 @@ private:
         bool firstTouchHandled = false;
         bool mIsDisappearing = false;
 
-        float mRisingWaterLevel = -1000;
-        float mRisingWaterRisePerSec = 0;
+        PlayRules rules;
+        /// A play that is quit has not ended, and gets no results.
+        PlayState state{.waterLine = -1000};
         bool mBallInWaterLastFrame = false;
-        int mNumStarsCollected = 0;
 
-        bool mExitActivated = false;
-        /// Exploded by a hazard, or sunk. A play that is quit has not ended, and gets no results.
-        bool ballLost = false;
         float mCountdownToLivePlayFinished = 2;
         bool mTriggeredPlayFinishedDialog = false;
 
-        bool hasEnded() const { return mExitActivated || ballLost; }
+        bool hasEnded() const { return !state.isPlaying(); }
+        bool hasWon() const { return state.fate == Fate::AT_EXIT; }
     };
 
     void beginPlay();
@@ -61,20 +61,20 @@ private:
     void placePortals();
     void awaitFirstTouch();
     void moveBall();
-    void raiseWater();
+    void showWater();
     void requestResults(const char* pCause);
     void recordStars();
     void ResetSubObjects();
     void ResetVariables() { mPlay = {}; }
 
-    void HandleMapEvents();
-    void handleEvent(CollisionEvent pEvent);
+    void reacted(CollisionEvent pEvent, const PlayState& pNow) override;
+    void wetted(int pRingPointsUnder) override;
+    void sank() override;
     void explodeBall(const char* pLogLine, sound::SOUND_FX_ONESHOT pSound);
-    void collectStar(CollisionEvent pEvent);
-    void changeBall(CollisionEvent pEvent);
+    void collectStar(CollisionEvent pEvent, int pStars);
+    void changeBall(CollisionEvent pEvent, BallKind pKind);
     void showBurst(CollisionEvent pEvent) { mFireworks.activateFirework(pEvent.cell.centre(), pEvent.type); }
     void reachExit(CollisionEvent pEvent);
-    void testWater();
 
     // In the order of their creation.
     CurrentLiveMapScript& liveGameMap;

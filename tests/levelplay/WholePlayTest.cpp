@@ -70,20 +70,21 @@ TEST_F(WholePlay, TheExitRecordsTheBestStarsAndUnlocksTheNextLevel) {
     EXPECT_TRUE(hub().progress().IsLevelLocked(3));
 }
 
-TEST_F(WholePlay, EveryHazardEndsThePlayWithItsOwnSound) {
+TEST_F(WholePlay, EveryHazardEndsThePlayWithItsOwnSoundAndOnlyABombGoesWithTheBall) {
     struct Case {
         TileRef tile;
         std::vector<Millis> timings;
         const char* clip;
         std::size_t sparks;
+        TileRef left;
     };
     const Case cases[] = {
-        {tile::SPIKE_UP_8, {0, 1, 100000, 1, 0}, "SpikePop", 0},
-        {tile::ELECTRODE_UP_GREEN, {0, 0, 0, 1000, 0}, "Electrocute", 0},
-        {tile::ELECTRIC_ARC_H1_FD, {0, 1000, 0}, "Electrocute", 0},
-        {tile::BOMB, {}, "BombExplode", 11},
+        {tile::SPIKE_UP_8, {0, 1, 100000, 1, 0}, "SpikePop", 0, tile::SPIKE_UP_8},
+        {tile::ELECTRODE_UP_GREEN, {0, 0, 0, 1000, 0}, "Electrocute", 0, tile::ELECTRODE_UP_GREEN},
+        {tile::ELECTRIC_ARC_H1_FD, {0, 1000, 0}, "Electrocute", 0, tile::ELECTRIC_ARC_H1_FD},
+        {tile::BOMB, {}, "BombExplode", 11, tile::EMPTY_TILE},
     };
-    for (const auto& [hazard, timings, clip, sparks] : cases) {
+    for (const auto& [hazard, timings, clip, sparks, left] : cases) {
         SCOPED_TRACE(hazard);
         TestLevel map;
         map.put({4, 4}, hazard);
@@ -93,6 +94,7 @@ TEST_F(WholePlay, EveryHazardEndsThePlayWithItsOwnSound) {
         ASSERT_TRUE(runUntilHeard(game, clip));
         EXPECT_TRUE(game.levelPlay().GetGameBall().isMode_EXPLODING());
         EXPECT_EQ(sparksIn(game).size(), sparks);
+        EXPECT_EQ(game.levelPlay().liveMap().getTileRefAt(4, 4), left) << "what is left in the hazard's cell";
         game.wait(110);
         EXPECT_EQ(game.levelPlay().GetGameBall().getBallType(), GameBallScript::EXPLODE_07);
         EXPECT_TRUE(game.until("Showing GameOVer version", 15));

@@ -49,7 +49,7 @@ TEST_P(Level, RouteCouldBePlayedByHand) {
 
 TEST_P(Level, HoldingStillNeitherWinsNorKillsAtTheEntry) {
     EXPECT_FALSE(winsByHoldingStill(simulator));
-    EXPECT_EQ(holdStill(simulator, 0).fate, Fate::SUNK);
+    EXPECT_EQ(holdStill(simulator, 0).play.fate, Fate::SUNK);
 }
 
 TEST_P(Level, RandomPlayStaysOutOfTheGroundAndInTheMap) {
@@ -59,7 +59,7 @@ TEST_P(Level, RandomPlayStaysOutOfTheGroundAndInTheMap) {
         starts.push_back(simulator.now());
         simulator.step(rate);
     }
-    ASSERT_EQ(simulator.now().fate, Fate::AT_EXIT)
+    ASSERT_EQ(simulator.now().play.fate, Fate::AT_EXIT)
         << "the simulator does not play the route as the game does";
 
     constexpr int TEN_MINUTES = 10 * 60 * engine::FRAMES_PER_SECOND;

@@ -48,7 +48,7 @@ bool winsByHoldingStill(Simulator& pSimulator) {
     const auto& rates = pSimulator.course().launch.rates;
     return std::ranges::any_of(
         std::array{-MAX_DEGREES_PER_SEC, rates.front(), rates[CENTRE], rates.back(), MAX_DEGREES_PER_SEC},
-        [&](float rate) { return holdStill(pSimulator, rate).fate == Fate::AT_EXIT; });
+        [&](float rate) { return holdStill(pSimulator, rate).play.fate == Fate::AT_EXIT; });
 }
 
 std::vector<Moment> findLeaks(Simulator& pSimulator, std::span<const Moment> pStarts, int pFrames,
@@ -60,7 +60,7 @@ std::vector<Moment> findLeaks(Simulator& pSimulator, std::span<const Moment> pSt
     for (int frame = 0; frame < pFrames; ++frame) {
         if (--framesLeft <= 0 || !pSimulator.now().isPlaying()) {
             Moment start = pStarts[random.below(static_cast<int>(pStarts.size()))];
-            start.waterLine = NO_WATER;
+            start.play.waterLine = NO_WATER;
             pSimulator.goTo(start);
             framesLeft = LONGEST_RANDOM_PLAY_FRAMES;
         }

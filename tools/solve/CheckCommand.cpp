@@ -33,7 +33,7 @@ struct Findings {
 };
 
 Moments endedBy(Moments pEnds, Fate pFate) {
-    std::erase_if(pEnds, [&](const Moment& end) { return end.fate != pFate; });
+    std::erase_if(pEnds, [&](const Moment& end) { return end.play.fate != pFate; });
     return pEnds;
 }
 
@@ -82,7 +82,7 @@ void printRow(const Course& pCourse, const Findings& pFindings) {
                secondsOf(pCourse.allowedFrames()),
                secondsOf(pCourse.allowedFrames() - pFindings.route.frames()),
                pFindings.holdingStillWins ? "WINS" : "loses",
-               pFindings.waiting.fate == Fate::SUNK ? "safe" : "UNSAFE",
+               pFindings.waiting.play.fate == Fate::SUNK ? "safe" : "UNSAFE",
                fmt::format("{}/{}", wins.size(), pFindings.clumsy.size()), medianTime(wins));
 }
 
@@ -99,7 +99,7 @@ bool printFaults(const Course& pCourse, const Findings& pFindings) {
         {pFindings.route.winsAllStars && pFindings.route.frames() >= pCourse.allowedFrames(),
          "the route is too slow"},
         {pFindings.holdingStillWins, "holding the slider still wins"},
-        {pFindings.waiting.isLost() && pFindings.waiting.fate != Fate::SUNK,
+        {pFindings.waiting.isLost() && pFindings.waiting.play.fate != Fate::SUNK,
          "waiting at the entry kills the " + listPlaces({&pFindings.waiting, 1})},
         {wins * 10 < pFindings.clumsy.size() * tenthsNeeded, "the clumsy player wins too seldom"},
         {!pFindings.leaks.empty(),

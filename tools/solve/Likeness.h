@@ -21,7 +21,7 @@ constexpr Key keyOf(std::initializer_list<std::int64_t> pParts, Key pKey = 0) {
 
 /// The same ball in the same cell.
 inline Key cellKey(const Moment& pMoment) {
-    return keyOf({pMoment.kind, pMoment.cell().column, pMoment.cell().row});
+    return keyOf({pMoment.play.kind, pMoment.cell().column, pMoment.cell().row});
 }
 
 /// The same ball in nearly the same place, about to do nearly the same. A greater `pGrain` tells more apart.

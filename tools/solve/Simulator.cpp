@@ -1,7 +1,5 @@
 #include "solve/Simulator.h"
 
-#include "ball/MapReactions.h"
-#include "ball/Sinking.h"
 #include "engine/FrameTime.h"
 
 namespace solve {
@@ -14,7 +12,8 @@ constexpr int LONGEST_HOP_FRAMES = 10 * engine::FRAMES_PER_SECOND;
 
 }  // namespace
 
-Simulator::Simulator(const Course& pCourse) : mCourse(pCourse) {
+Simulator::Simulator(const Course& pCourse)
+    : mCourse(pCourse), mRules(MapConstants::WATER_RISE_RATES[pCourse.number], pCourse.rows()) {
     mMap.load(pCourse.level);
     mMap.startClock();
     mWholeCollapsers = mMap.animators().pool<Animator_Collapser_Script>();
@@ -23,15 +22,21 @@ Simulator::Simulator(const Course& pCourse) : mCourse(pCourse) {
 }
 
 Moment Simulator::start() const {
-    return {.ball = {mMap.entryCell().centre()}, .clock = mCourse.launch.clock};
+    return {.ball = {mMap.entryCell().centre()}, .play = {}, .clock = mCourse.launch.clock};
 }
 
 void Simulator::goTo(const Moment& pMoment) {
+    restoreBombs();
     if (pMoment.taken != mNow.taken) restoreItems(pMoment.taken);
     if (pMoment.collapserHits != mNow.collapserHits) restoreCollapsers(pMoment);
     mMap.setClock(pMoment.clock);
     mPhysics.setState(pMoment.ball);
     mNow = pMoment;
+}
+
+void Simulator::restoreBombs() {
+    for (const MapCell cell : mBlownUp) mMap.setTile(cell.column, cell.row, mCourse.tileAt(cell), 0);
+    mBlownUp.clear();
 }
 
 void Simulator::restoreItems(std::uint64_t pTaken) {
@@ -52,27 +57,18 @@ void Simulator::restoreCollapsers(const Moment& pMoment) {
 void Simulator::step(float pRate) {
     mHasBounced = false;
     mEvents.ResetObject();
-    mPhysics.ManualUpdate(engine::FRAME_MILLIS, {mMap, mCollideDefs, mEvents, *this}, mNow.kind, pRate);
-    for (const CollisionEvent event : mEvents.events()) react(event);
-    if (mNow.isPlaying() && sinksAt(mPhysics.ring(), mNow.waterLine)) mNow.fate = Fate::SUNK;
+    mPhysics.ManualUpdate(engine::FRAME_MILLIS, {mMap, mCollideDefs, mEvents, *this}, mNow.play.kind, pRate);
+    mRules.playFrame(mNow.play, mEvents.events(), mPhysics.ring(), mMap, *this);
     mMap.advanceClock();
 
     mNow.ball = mPhysics.state();
     mNow.clock = mMap.clock();
-    mNow.waterLine += MapConstants::WATER_RISE_RATES[mCourse.number] * engine::FRAME_SECONDS;
     ++mNow.frame;
 }
 
-void Simulator::react(CollisionEvent pEvent) {
+void Simulator::reacted(CollisionEvent pEvent, const PlayState& /*pNow*/) {
     using namespace CollisionTypeScript;
-    if (isDeadly(pEvent.type)) {
-        // The play is over, so a bomb may as well stay for the next.
-        mNow.fate = pEvent.type == COLLISON_BOMB ? Fate::BOMBED : Fate::STRUCK;
-        return;
-    }
-    applyEventToMap(pEvent, mMap);
-    if (pEvent.type == COLLISON_EXIT && mNow.isPlaying()) mNow.fate = Fate::AT_EXIT;
-    if (isPickUp(pEvent.type)) mNow.kind = static_cast<BallKind>(ballKindOfPickUp(pEvent.type));
+    if (pEvent.type == COLLISON_BOMB) mBlownUp.push_back(pEvent.cell);
     if (isPickUp(pEvent.type) || isStar(pEvent.type))
         mNow.taken |= std::uint64_t{1}
                       << (std::ranges::find(mCourse.items, pEvent.cell) - mCourse.items.begin());
@@ -84,7 +80,7 @@ void Simulator::react(CollisionEvent pEvent) {
 }
 
 void Simulator::PlayOneShotSound(int pSoundToPlay, float /*pPitch*/) {
-    const BallTraits& ball = BALL_TRAITS[mNow.kind];
+    const BallTraits& ball = BALL_TRAITS[mNow.play.kind];
     mHasBounced |= pSoundToPlay == ball.upBounceSound || pSoundToPlay == ball.sideBounceSound;
 }
 

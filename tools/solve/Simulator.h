@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
-#include "ball/BallPhysicsScript.h"
+#include "levelplay/PlayRules.h"
 #include "solve/Course.h"
 
 namespace solve {
 
-enum class Fate : std::uint8_t { PLAYING, AT_EXIT, BOMBED, STRUCK, SUNK };
+using tumbrix::Fate;
 
 inline constexpr int COLLAPSERS = tumbrix::familyOf(tumbrix::TILE_COLLAPSER).poolSize;
 inline constexpr int HITS_TO_COLLAPSE = tumbrix::tile::COLLAPSER_GONE - tumbrix::tile::COLLAPSER_STAGE_0;
@@ -20,26 +20,24 @@ inline constexpr float NO_WATER = -1e6f;
 /// All that differs between two moments of play in one level. Small, so that a search can keep many.
 struct Moment {
     tumbrix::BallState ball;
-    tumbrix::BallKind kind = tumbrix::BALL_FOOTBALL;
-    Fate fate = Fate::PLAYING;
+    tumbrix::PlayState play;
     /// Frames since the launch.
     int frame = 0;
     float clock = 0;
-    float waterLine = 0;
     /// A bit for each of `Course::items`.
     std::uint64_t taken = 0;
     std::array<std::uint8_t, COLLAPSERS> collapserHits{};
 
-    bool isPlaying() const { return fate == Fate::PLAYING; }
-    bool isLost() const { return !isPlaying() && fate != Fate::AT_EXIT; }
+    bool isPlaying() const { return play.isPlaying(); }
+    bool isLost() const { return play.isLost(); }
     unsigned stars() const { return taken & ALL_STARS; }
     tumbrix::MapCell cell() const {
         return {engine::floorToInt(ball.centre.x), engine::floorToInt(ball.centre.y)};
     }
 };
 
-/// Plays a level with the game's own physics and hazards, from any moment. For one thread at a time.
-class Simulator final : private tumbrix::SoundPlayer {
+/// Plays a level with the game's own physics, hazards and rules, from any moment. For one thread at a time.
+class Simulator final : private tumbrix::SoundPlayer, private tumbrix::PlayWatcher {
 public:
     explicit Simulator(const Course& pCourse);
     Simulator(const Simulator&) = delete;
@@ -62,7 +60,10 @@ public:
 
 private:
     void PlayOneShotSound(int pSoundToPlay, float pPitch) override;
-    void react(tumbrix::CollisionEvent pEvent);
+    void reacted(tumbrix::CollisionEvent pEvent, const tumbrix::PlayState& pNow) override;
+    void wetted(int /*pRingPointsUnder*/) override {}
+    void sank() override {}
+    void restoreBombs();
     void restoreItems(std::uint64_t pTaken);
     void restoreCollapsers(const Moment& pMoment);
     bool didSpinMatter(const Moment& pBefore, float pRate);
@@ -71,7 +72,10 @@ private:
     engine::Random mFlicker{0};
     tumbrix::MapState mMap{mFlicker, *this};
     tumbrix::MapTileCollideScript mCollideDefs;
+    tumbrix::PlayRules mRules;
     tumbrix::NonReflectEventsScript mEvents;
+    /// Those that have gone off since the last `goTo`, which puts them back.
+    std::vector<tumbrix::MapCell> mBlownUp;
     tumbrix::BallPhysicsScript mPhysics;
     tumbrix::AnimatorPool<tumbrix::Animator_Collapser_Script> mWholeCollapsers;
     Moment mNow;

@@ -29,8 +29,8 @@ Trial tryHop(Simulator& pSimulator, Moment pFrom, float pRate, Collapsers pThrou
     int delay = static_cast<int>(pThrough.count()) * HITS_TO_COLLAPSE * Survey::FRAMES_PER_HIT;
 
     Moment end = pSimulator.hop(pFrom, pRate);
-    if (end.fate == Fate::STRUCK) delay += FRAMES_FOR_WAITING;
-    for (int retry = 0; retry < RETRIES && end.fate == Fate::STRUCK; ++retry) {
+    if (end.play.fate == Fate::STRUCK) delay += FRAMES_FOR_WAITING;
+    for (int retry = 0; retry < RETRIES && end.play.fate == Fate::STRUCK; ++retry) {
         pFrom.clock += SECONDS_BETWEEN_RETRIES;
         end = pSimulator.hop(pFrom, pRate);
     }
@@ -87,8 +87,10 @@ std::optional<int> Survey::spotLike(const Moment& pMoment) const {
 }
 
 Moment Survey::asSpot(const Moment& pMoment) const {
-    Moment spot{.ball = pMoment.ball, .kind = pMoment.kind, .clock = pMoment.clock, .waterLine = NO_WATER};
-    const float radius = BALL_TRAITS[spot.kind].BALL_IMAGE_WIDTH_IN_SPRITE / 2;
+    Moment spot{.ball = pMoment.ball,
+                .play = {.kind = pMoment.play.kind, .waterLine = NO_WATER},
+                .clock = pMoment.clock};
+    const float radius = BALL_TRAITS[spot.play.kind].BALL_IMAGE_WIDTH_IN_SPRITE / 2;
     for (const float x : {spot.ball.centre.x - radius, spot.ball.centre.x + radius}) {
         for (const float y : {spot.ball.centre.y - radius, spot.ball.centre.y + radius}) {
             const auto [column, row] = mMap.wrapped({engine::floorToInt(x), engine::floorToInt(y)});

@@ -61,7 +61,7 @@ std::string TextMap::text() const {
 std::string listPlaces(std::span<const Moment> pMoments) {
     std::map<BallKind, std::set<std::pair<int, int>>> places;
     for (const Moment& moment : pMoments)
-        places[moment.kind].emplace(moment.cell().row, moment.cell().column);
+        places[moment.play.kind].emplace(moment.cell().row, moment.cell().column);
 
     std::string text;
     for (const auto& [kind, cells] : places) {

@@ -70,10 +70,10 @@ TEST(Solver, BreaksAFloorAndChangesBallOnARouteThatPlaysTheSameAfresh) {
 
     Simulator fresh(course);
     const Moment end = momentsAlong(route, fresh).back();
-    EXPECT_EQ(end.fate, Fate::AT_EXIT);
+    EXPECT_EQ(end.play.fate, Fate::AT_EXIT);
     EXPECT_EQ(end.frame, framesOf(route));
     EXPECT_EQ(end.stars(), ALL_STARS);
-    EXPECT_EQ(end.kind, BALL_TENNISBALL);
+    EXPECT_EQ(end.play.kind, BALL_TENNISBALL);
     EXPECT_THAT(end.collapserHits, testing::Contains(HITS_TO_COLLAPSE));
 
     EXPECT_EQ(solved(course, 3).route, route);
@@ -101,10 +101,19 @@ TEST(Solver, FindsThatAPitIsATrapWhichTheClumsyPlayerAvoids) {
     std::set<float> arrivals;
     for (int seed = 0; seed < 5; ++seed) {
         const Moment end = playClumsily(crew.simulator(), guide, seed);
-        EXPECT_EQ(end.fate, Fate::AT_EXIT);
+        EXPECT_EQ(end.play.fate, Fate::AT_EXIT);
         arrivals.insert(end.ball.centre.x);
     }
     EXPECT_GT(arrivals.size(), 1U) << "the player is not clumsy";
+}
+
+TEST(Solver, PutsBackABombThatHasBlownUpTheBall) {
+    std::string map = PIT;
+    map.replace(map.find(".......X."), 2, ".!");
+    const Course course = courseOf(map);
+    Simulator simulator(course);
+    EXPECT_EQ(holdStill(simulator, 0).play.fate, Fate::BOMBED);
+    EXPECT_EQ(holdStill(simulator, 0).play.fate, Fate::BOMBED);
 }
 
 TEST(Solver, RandomPlayFindsGroundThatLacksAnEdge) {
