@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/ui/Canvas.h"
 #include "shell/PersistentScript.h"
 
 namespace tumbrix {
@@ -35,7 +36,12 @@ DialogUpkeep::DialogUpkeep(PersistentScript& pHub)
       mInstructions(pHub.scene(), prefab::INSTRUCTIONS_DIALOG, "Instructions"),
       mMessage(pHub.scene(), prefab::MESSAGE_DIALOG, "Message"),
       mPlayOver(pHub.scene(), prefab::RESULTS_DIALOG, "PlayOver"),
-      mGDPR(pHub.scene(), prefab::CONSENT_DIALOG, "GDPR") {}
+      mGDPR(pHub.scene(), prefab::CONSENT_DIALOG, "GDPR") {
+    engine::Resources& resources = pHub.scene().resources();
+    for (const char* dialog : {prefab::YES_NO_DIALOG, prefab::LANGUAGE_DIALOG, prefab::INSTRUCTIONS_DIALOG,
+                               prefab::MESSAGE_DIALOG, prefab::RESULTS_DIALOG, prefab::CONSENT_DIALOG})
+        engine::Canvas::addTexturesOf(resources.templateAt(dialog), resources, mSheets);
+}
 
 void DialogUpkeep::maintain() {
     MaintainYesNoDialog();
@@ -49,6 +55,10 @@ void DialogUpkeep::maintain() {
 void DialogUpkeep::destroyAll() {
     const auto close = [](auto&... slots) { (slots.close("destroyAll"), ...); };
     close(mGDPR, mLocale, mInstructions, mMessage, mPlayOver, mYesNo);
+}
+
+void DialogUpkeep::expectPictures(engine::DrawList& pList) const {
+    for (const engine::Texture* picture : mSheets) pList.expect(*picture);
 }
 
 bool DialogUpkeep::IsAnyIntroDialogOpen() const {
