@@ -38,9 +38,10 @@ DialogUpkeep::DialogUpkeep(PersistentScript& pHub)
       mPlayOver(pHub.scene(), prefab::RESULTS_DIALOG, "PlayOver"),
       mGDPR(pHub.scene(), prefab::CONSENT_DIALOG, "GDPR") {
     engine::Resources& resources = pHub.scene().resources();
-    for (const char* dialog : {prefab::YES_NO_DIALOG, prefab::LANGUAGE_DIALOG, prefab::INSTRUCTIONS_DIALOG,
-                               prefab::MESSAGE_DIALOG, prefab::RESULTS_DIALOG, prefab::CONSENT_DIALOG})
-        engine::Canvas::addTexturesOf(resources.templateAt(dialog), resources, mSheets);
+    const auto addSheets = [&](const auto&... slots) {
+        (engine::Canvas::addTexturesOf(resources.templateAt(slots.templatePath()), resources, mSheets), ...);
+    };
+    addSheets(mYesNo, mLocale, mInstructions, mMessage, mPlayOver, mGDPR);
 }
 
 void DialogUpkeep::maintain() {
@@ -58,7 +59,7 @@ void DialogUpkeep::destroyAll() {
 }
 
 void DialogUpkeep::expectPictures(engine::DrawList& pList) const {
-    for (const engine::Texture* picture : mSheets) pList.expect(*picture);
+    for (const engine::Texture* sheet : mSheets) pList.expect(*sheet);
 }
 
 bool DialogUpkeep::IsAnyIntroDialogOpen() const {
