@@ -60,7 +60,7 @@ public:
 
     /// Says that texts will come in these writings, in the scripts of the sample, so that the fonts that they
     /// need can be found before the first of them.
-    virtual void expect(std::vector<Writing> /*pWritings*/, std::string /*pSample*/) {}
+    virtual void expect(const std::vector<Writing>& /*pWritings*/, const std::string& /*pSample*/) {}
 };
 
 }  // namespace engine

@@ -18,9 +18,9 @@ Localisation::Localisation(engine::Scene& pScene, Progress& pProgress)
       mProgress(pProgress),
       localeBasedStringResources(pScene.resources(), STRING_TABLE, currentLang) {
     // Any of them can be chosen, and a dialog can open in it at once.
-    std::vector<engine::Writing> writings;
-    for (const Language& language : SLOT_LANGUAGES) writings.push_back(language.writing);
-    pScene.typesetter().expect(std::move(writings), SCRIPT_SAMPLE);
+    std::vector<engine::Writing> writings(SLOT_LANGUAGES.size());
+    std::ranges::transform(SLOT_LANGUAGES, writings.begin(), &Language::writing);
+    pScene.typesetter().expect(writings, SCRIPT_SAMPLE);
 }
 
 void Localisation::ChangeLanguage(const std::string& pLanguage) {

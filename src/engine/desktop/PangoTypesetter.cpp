@@ -218,22 +218,21 @@ SetText PangoTypesetter::set(const std::string& pText, const TextFormat& pFormat
     return Page(*mFonts->context, pText, pFormat).paint();
 }
 
-void PangoTypesetter::expect(std::vector<Writing> pWritings, std::string pSample) {
+void PangoTypesetter::expect(const std::vector<Writing>& pWritings, const std::string& pSample) {
     if (mFonts || mComingFonts.valid()) return;
-    mComingFonts =
-        std::async(std::launch::async, [writings = std::move(pWritings), sample = std::move(pSample)] {
-            auto fonts = std::make_unique<Fonts>();
-            // Each language has fonts of its own in the order that Pango tries them, and each script and
-            // weight a face of its own: a text that is the first to need one waits milliseconds for it.
-            for (auto writing = writings.begin(); writing != writings.end(); ++writing) {
-                if (std::find(writings.begin(), writing, *writing) != writing) continue;
-                for (const bool bold : {false, true}) {
-                    const TextStyle style{.size = 10, .colour = {}, .bold = bold, .headingColour = {}};
-                    const Page laidOut(*fonts->context, sample, {*writing, style, {1000, 100}});
-                }
+    mComingFonts = std::async(std::launch::async, [writings = pWritings, sample = pSample] {
+        auto fonts = std::make_unique<Fonts>();
+        // Each language has fonts of its own in the order that Pango tries them, and each script and
+        // weight a face of its own: a text that is the first to need one waits milliseconds for it.
+        for (auto writing = writings.begin(); writing != writings.end(); ++writing) {
+            if (std::find(writings.begin(), writing, *writing) != writing) continue;
+            for (const bool bold : {false, true}) {
+                const TextStyle style{.size = 10, .colour = {}, .bold = bold, .headingColour = {}};
+                const Page laidOut(*fonts->context, sample, {*writing, style, {1000, 100}});
             }
-            return fonts;
-        });
+        }
+        return fonts;
+    });
 }
 
 }  // namespace engine

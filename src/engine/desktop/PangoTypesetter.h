@@ -16,7 +16,7 @@ public:
 
     SetText set(const std::string& pText, const TextFormat& pFormat) override;
     /// Finds the fonts on another thread, unless a text has come first. Only the first call counts.
-    void expect(std::vector<Writing> pWritings, std::string pSample) override;
+    void expect(const std::vector<Writing>& pWritings, const std::string& pSample) override;
 
 private:
     struct Fonts;
