@@ -4,14 +4,18 @@
 //  - a drawn frame, and the game's draw calls in play, from bare_window and windowed_play;
 //  - the time from starting a program to its first picture, from bare_window and the game itself;
 //  - peak memory, of bare_window and of windowed_play over all the levels that have routes;
-//  - the longest frame around a level's load and a dialog's opening, from windowed_play.
+//  - the longest frame at a level's load, at each dialog's first opening and at a change of language, from
+//    windowed_play.
 //
-// Each program runs a few times and the medians are reported, with the targets that they are held to.
+// Each program runs a few times. The longest frames are the worst of all the campaigns, each line as
+// windowed_play prints it; the other figures are medians. The targets that they are held to follow.
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -49,6 +53,43 @@ double timeToFirstPicture(std::optional<Process>& pProgram, Process::Command pCo
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+constexpr std::string_view STALL = "Longest frame ";
+
+/// The program's output without the lines of its longest frames.
+std::string withoutStalls(const std::string& pOutput) {
+    std::istringstream lines(pOutput);
+    std::string kept;
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with(STALL)) kept += line + '\n';
+    }
+    return kept;
+}
+
+/// The longest frames of all the campaigns, by their lines' labels, in the order in which they come.
+class Stalls {
+public:
+    void add(const Process& pCampaign) {
+        std::istringstream lines(pCampaign.output());
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.starts_with(STALL)) continue;
+            const std::size_t colon = line.find(": ");
+            const std::string label = line.substr(0, colon);
+            if (!mWorst.contains(label)) mLabels.push_back(label);
+            mWorst[label] = std::max(mWorst[label], std::stod(line.substr(colon + 2)));
+        }
+    }
+
+    double worst(const std::string& pLabel) const { return mWorst.at(pLabel); }
+
+    void print() const {
+        for (const std::string& label : mLabels) fmt::print("{}: {:.1f} ms\n", label, mWorst.at(label));
+    }
+
+private:
+    std::vector<std::string> mLabels;
+    std::map<std::string, double> mWorst;
+};
+
 std::string loadAverage() {
     std::string average;
     std::getline(std::ifstream("/proc/loadavg"), average);
@@ -72,7 +113,8 @@ int main() try {
 
     // Turn about, so that a change in the machine's load falls on both.
     std::vector<double> bareStarts, bareFrames, bareKilobytes, gameStarts;
-    std::vector<double> draws, medianCalls, mostCalls, loads, dialogs, kilobytes;
+    std::vector<double> draws, medianCalls, mostCalls, kilobytes;
+    Stalls stalls;
     for (int run = 0; run < std::max(STARTS, CAMPAIGNS); ++run) {
         std::optional<Process> bare;
         bareStarts.push_back(timeToFirstPicture(
@@ -95,10 +137,9 @@ int main() try {
         draws.push_back(figure(play, "Median draw in play"));
         medianCalls.push_back(figure(play, "Median draw calls in play"));
         mostCalls.push_back(figure(play, "Most draw calls in play"));
-        loads.push_back(figure(play, "Longest frame loading a level"));
-        dialogs.push_back(figure(play, "Longest frame opening a dialog"));
         kilobytes.push_back(figure(play, "Peak memory"));
-        if (run == 0) fmt::print("{}", play.output());
+        stalls.add(play);
+        if (run == 0) fmt::print("{}", withoutStalls(play.output()));
     }
 
     const double bareFrame = median(bareFrames);
@@ -107,8 +148,12 @@ int main() try {
     const double gameStart = median(gameStarts);
     const double bareMegabytes = median(bareKilobytes) / 1024;
     const double gameMegabytes = median(kilobytes) / 1024;
-    const double load = median(loads);
-    const double dialog = median(dialogs);
+    // No frame may hold the picture for longer than two of a display's 60 Hz.
+    constexpr double LONGEST_FRAME = 33;
+    const double load = stalls.worst("Longest frame loading a level");
+    const double dialog = stalls.worst("Longest frame opening a dialog");
+    const double language = stalls.worst("Longest frame changing the language");
+    const std::string stallTarget = fmt::format("at most {:.0f}", LONGEST_FRAME);
     const double calls = std::ranges::max(mostCalls);
     const std::vector<Row> rows{
         {"drawn frame (us)", fmt::format("{:.0f}", bareFrame), fmt::format("{:.0f}", gameFrame),
@@ -120,13 +165,19 @@ int main() try {
         {"peak memory (MB)", fmt::format("{:.0f}", bareMegabytes), fmt::format("{:.0f}", gameMegabytes),
          fmt::format("+{:.0f}", gameMegabytes - bareMegabytes), "at most +80",
          gameMegabytes - bareMegabytes <= 80},
-        {"longest frame, level load (ms)", "", fmt::format("{:.1f}", load), "", "at most 100", load <= 100},
-        {"longest frame, dialog (ms)", "", fmt::format("{:.1f}", dialog), "", "at most 100", dialog <= 100},
+        {"longest frame, level load (ms)", "", fmt::format("{:.1f}", load), "", stallTarget,
+         load <= LONGEST_FRAME},
+        {"longest frame, dialog (ms)", "", fmt::format("{:.1f}", dialog), "", stallTarget,
+         dialog <= LONGEST_FRAME},
+        {"longest frame, language (ms)", "", fmt::format("{:.1f}", language), "", stallTarget,
+         language <= LONGEST_FRAME},
     };
 
+    fmt::print("\nThe worst of {} campaigns:\n", CAMPAIGNS);
+    stalls.print();
     fmt::print(
-        "\nA {} window on a virtual desktop; medians of {} starts and {} campaigns; load average {} "
-        "before, {} after.\n\n",
+        "\nA {} window on a virtual desktop; medians of {} starts and {} campaigns, longest frames the worst "
+        "of them; load average {} before, {} after.\n\n",
         SIZE, STARTS, CAMPAIGNS, loadBefore, loadAverage());
     fmt::print("{:<32}{:>10}{:>12}{:>14}   {:<14}\n", "", "bare SDL", "game", "", "target");
     for (const Row& row : rows) {

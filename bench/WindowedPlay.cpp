@@ -4,9 +4,17 @@
 //
 //     windowed_play WIDTHxHEIGHT
 //
-// Reports the cost of a drawn frame in play and its draw calls, and the longest frame from each level's
-// request until its ball is in play, and around opening a dialog: the instructions from the intro, and the
-// results from a ball leaving play; and at the end, the most memory that it has held.
+// On the intro it asks for the like-it message as a launch does, and opens the instructions, the rate
+// question, the consent and the language choice from the options row, answering each. Then it changes the
+// language to each flag in turn, ending where it began, and opens the instructions and the flags again in
+// each. Then it plays the levels.
+//
+// Reports the cost of a drawn frame in play and its draw calls; the longest frame from each level's request
+// until its ball is in play; for each of the six dialogs, the longest frame from the press that asks for it
+// (or the ball leaving play) until it has been open for a while, for the results at the end of
+// every level, for the others the first time; the longest frame from pressing a flag until the new
+// language's instructions and flags have been seen; the longest frame of all but the first; and at the end,
+// the most memory that it has held.
 
 #include <algorithm>
 #include <chrono>
@@ -34,10 +42,19 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+using Option = OtherOptionItemScript;
+
 /// As long as a player looks at a dialog before answering it.
 constexpr int FRAMES_ON_DIALOG = 30;
 /// Until the intro takes touches.
 constexpr int FRAMES_OF_INTRO = 70;
+
+/// The flags in the order that they are pressed: every language, and back to the one that the system gives.
+constexpr const char* FLAGS[] = {
+    "FlagClickScript_FR", "FlagClickScript_DE", "FlagClickScript_ES", "FlagClickScript_IT",
+    "FlagClickScript_PT", "FlagClickScript_BR", "FlagClickScript_RU", "FlagClickScript_ZH",
+    "FlagClickScript_JP", "FlagClickScript_AR", "FlagClickScript_UK", "FlagClickScript_US",
+};
 
 double millisecondsSince(Clock::time_point pStart) {
     return std::chrono::duration<double, std::milli>(Clock::now() - pStart).count();
@@ -87,7 +104,10 @@ public:
             mDrawsInPlay.push_back(millisecondsSince(drawing) * 1000);
             mCallsInPlay.push_back(calls);
         }
-        return millisecondsSince(start);
+        const double frame = millisecondsSince(start);
+        // The first waits for every picture that it shows, and is the time to the first picture.
+        if (mGame.framesRun() > 1) mLongest = std::max(mLongest, frame);
+        return frame;
     }
     /// The longest of `pFrames` frames.
     double showFrames(int pFrames = 1) {
@@ -108,6 +128,8 @@ public:
         return longest;
     }
 
+    /// Of all frames but the first.
+    double longest() const { return mLongest; }
     const std::vector<double>& drawsInPlay() const { return mDrawsInPlay; }
     const std::vector<double>& callsInPlay() const { return mCallsInPlay; }
 
@@ -124,6 +146,7 @@ private:
     engine::DrawList mList;
     std::vector<double> mDrawsInPlay;
     std::vector<double> mCallsInPlay;
+    double mLongest = 0;
 };
 
 /// A finger on the point for as long as a tap takes.
@@ -139,29 +162,84 @@ engine::Vec2 buttonOf(Driver& pGame, const char* pButton) {
     return screen().toScreenUnits(dialog.areaOf(dialog.widget(pButton)).centre());
 }
 
-/// Opens the instructions from the intro's options row and closes them again. Answers the longest frame from
-/// the press until they have been open for a while.
-double openInstructions(Player& pPlayer) {
-    using Option = OtherOptionItemScript;
+/// The longest frame until a dialog is open, and for as long as a player looks at it.
+double showDialog(Player& pPlayer) {
+    Driver& game = pPlayer.game();
+    const double opening = pPlayer.showUntil([&] { return isDialogOpen(game); });
+    return std::max(opening, pPlayer.showFrames(FRAMES_ON_DIALOG));
+}
+
+/// Presses a button of the intro's options row, and answers the longest frame until its dialog has been open
+/// for a while.
+double openFromIntro(Player& pPlayer, Option::ITEM_TYPES pOption) {
     Driver& game = pPlayer.game();
     const auto items = game.scene().findAll<Option>();
-    const auto item = std::ranges::find(items, Option::SHOW_INSTRUCTIONS, &Option::type);
+    const auto item = std::ranges::find(items, pOption, &Option::type);
     if (item == items.end()) throw engine::Error("the options row is not on screen");
     game.touch((*item)->sprite().position());
-    double longest = pPlayer.showFrames(5);
+    const double longest = pPlayer.showFrames(5);
     game.release();
-    longest = std::max(longest, pPlayer.showUntil([&] { return isDialogOpen(game); }));
-    longest = std::max(longest, pPlayer.showFrames(FRAMES_ON_DIALOG));
-    tap(pPlayer, buttonOf(game, "InstructExitButtonScript"));
-    pPlayer.showUntil([&] { return !isDialogOpen(game); });
-    return longest;
+    return std::max(longest, showDialog(pPlayer));
+}
+
+/// Taps a button of the dialog in front. Answers the longest frame until the dialog has gone.
+double answer(Player& pPlayer, const char* pButton) {
+    Driver& game = pPlayer.game();
+    const double longest = tap(pPlayer, buttonOf(game, pButton));
+    return std::max(longest, pPlayer.showUntil([&] { return !isDialogOpen(game); }));
 }
 
 /// The longest frames in which a player waits for something.
 struct Stalls {
     double load = 0;
-    double dialog = 0;
+    double language = 0;
+    /// Of each dialog, by its name.
+    std::vector<std::pair<const char*, double>> openings;
+
+    double& opening(const char* pDialog) {
+        const auto found = std::ranges::find(openings, pDialog, &std::pair<const char*, double>::first);
+        return found == openings.end() ? openings.emplace_back(pDialog, 0).second : found->second;
+    }
 };
+
+/// Opens each of the intro's dialogs once and answers it.
+void openIntroDialogs(Player& pPlayer, Stalls& pStalls) {
+    // As the hub's first frame does at the tenth launch, where it shares the frame of the first picture.
+    const double request = pPlayer.show([&] {
+        hub().dialogs().UserHasRequestedMessageDialogOnScreen(true);
+        pPlayer.game().wait(1);
+    });
+    pStalls.opening("the like-it message") = std::max(request, showDialog(pPlayer));
+    answer(pPlayer, "MessageBoxButtonScript");
+
+    const struct {
+        const char* dialog;
+        Option::ITEM_TYPES option;
+        const char* answer;
+    } dialogs[] = {
+        {"the instructions", Option::SHOW_INSTRUCTIONS, "InstructExitButtonScript"},
+        {"the rate question", Option::RATE_GAME, "YesNoNoPressScript"},
+        {"the consent", Option::PRIVAC, "GDPRDenyScript"},
+    };
+    for (const auto& [dialog, option, button] : dialogs) {
+        pStalls.opening(dialog) = openFromIntro(pPlayer, option);
+        answer(pPlayer, button);
+    }
+    pStalls.opening("the language choice") = openFromIntro(pPlayer, Option::LOCALE_BTN);
+}
+
+/// With the language choice open, changes to each language in turn and looks at its instructions, and at the
+/// choice again before the next change.
+double changeLanguages(Player& pPlayer) {
+    double longest = 0;
+    for (std::size_t flag = 0; flag < std::size(FLAGS); ++flag) {
+        if (flag > 0) longest = std::max(longest, openFromIntro(pPlayer, Option::LOCALE_BTN));
+        longest = std::max({longest, answer(pPlayer, FLAGS[flag]), pPlayer.showFrames(FRAMES_ON_DIALOG)});
+        longest = std::max(longest, openFromIntro(pPlayer, Option::SHOW_INSTRUCTIONS));
+        longest = std::max(longest, answer(pPlayer, "InstructExitButtonScript"));
+    }
+    return longest;
+}
 
 /// Requests the level from the intro, plays it by its route, and goes back to the intro from its results.
 void playLevel(Player& pPlayer, int pLevel, const Script& pRoute, Stalls& pStalls) {
@@ -186,8 +264,8 @@ void playLevel(Player& pPlayer, int pLevel, const Script& pRoute, Stalls& pStall
     playRouteUntil([&] { return !isInPlay(); });
     // In this order: the route ends once its results are logged, and the dialog opens after that.
     const double rest = playRouteUntil([] { return false; });
-    const double results = std::max(rest, pPlayer.showUntil([&] { return isDialogOpen(game); }));
-    pStalls.dialog = std::max({pStalls.dialog, results, pPlayer.showFrames(FRAMES_ON_DIALOG)});
+    double& results = pStalls.opening("the results");
+    results = std::max({results, rest, showDialog(pPlayer)});
 
     tap(pPlayer, buttonOf(game, "QuitToIntroButton"));
     pPlayer.showUntil([] { return hub().IsGameControllerOnIntro(); });
@@ -199,9 +277,10 @@ void playCampaign(engine::PixelSize pSize) {
     player.showUntil([] { return hub().IsGameControllerOnIntro(); });
     player.showFrames(FRAMES_OF_INTRO);
 
-    Stalls stalls{.dialog = openInstructions(player)};
-    std::printf("Opened the instructions in frames of %.1f ms at most, holding %ld kB\n", stalls.dialog,
-                kilobytes("VmRSS"));
+    Stalls stalls;
+    openIntroDialogs(player, stalls);
+    stalls.language = changeLanguages(player);
+    std::printf("Opened the dialogs and changed the language, holding %ld kB\n", kilobytes("VmRSS"));
     for (int level = FIRST_LEVEL; level <= LAST_LEVEL; ++level) {
         if (!exists(solve::routeFile(routes, level))) continue;
         try {
@@ -218,8 +297,16 @@ void playCampaign(engine::PixelSize pSize) {
     std::printf("Median draw in play: %.1f us\n", median(player.drawsInPlay()));
     std::printf("Median draw calls in play: %.0f\n", median(calls));
     std::printf("Most draw calls in play: %.0f\n", calls.empty() ? 0 : std::ranges::max(calls));
+    double worstOpening = 0;
+    for (const auto& [dialog, longest] : stalls.openings) {
+        std::printf("Longest frame opening %s: %.1f ms\n", dialog, longest);
+        worstOpening = std::max(worstOpening, longest);
+    }
+    // Their wording is fixed: checks outside the project read them.
     std::printf("Longest frame loading a level: %.1f ms\n", stalls.load);
-    std::printf("Longest frame opening a dialog: %.1f ms\n", stalls.dialog);
+    std::printf("Longest frame opening a dialog: %.1f ms\n", worstOpening);
+    std::printf("Longest frame changing the language: %.1f ms\n", stalls.language);
+    std::printf("Longest frame of all: %.1f ms\n", player.longest());
     std::printf("Peak memory: %ld kB\n", kilobytes("VmHWM"));
 }
 

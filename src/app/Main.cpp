@@ -22,7 +22,6 @@ void play(const CommandLine& pOptions, bool pFullScreen) {
     window.setIcon(resources.fileOf("Pictures/icon", ".png"));
     engine::OpenAlAudio audio;
     engine::PangoTypesetter typesetter;
-    typesetter.warmUp();
 
     Game game({window, audio, system, typesetter}, resources, {.seed = std::random_device()()});
     engine::runInWindow(game.scene(), window);

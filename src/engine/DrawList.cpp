@@ -41,6 +41,7 @@ void DrawList::clear(PixelSize pScreen) {
     mCloseYs.assign(pScreen.height, -1);
     mQuads.clear();
     mBatches.clear();
+    mExpected.clear();
 }
 
 void DrawList::add(const Texture& pTexture, const Quad& pQuad) {

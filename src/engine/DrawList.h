@@ -37,6 +37,8 @@ public:
 
     void clear(PixelSize pScreen);
     void add(const Texture& pTexture, const Quad& pQuad);
+    /// A texture that is not drawn yet, but soon may be: a renderer can bring it in beforehand.
+    void expect(const Texture& pTexture) { mExpected.push_back(&pTexture); }
 
     /// How large a world unit is on the screen.
     void setPixelsPerUnit(float pPixels) { mPixelsPerUnit = pPixels; }
@@ -47,6 +49,7 @@ public:
     std::span<const Quad> quadsOf(const Batch& pBatch) const {
         return std::span(mQuads).subspan(pBatch.first, pBatch.count);
     }
+    std::span<const Texture* const> expected() const { return mExpected; }
 
 private:
     PixelSize mScreen;
@@ -56,6 +59,7 @@ private:
     std::vector<float> mCloseYs;
     std::vector<Quad> mQuads;
     std::vector<Batch> mBatches;
+    std::vector<const Texture*> mExpected;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Picture.h"
 
@@ -56,6 +57,10 @@ public:
     /// Wraps UTF-8 text between words, and shrinks it until it fits the room. A blank line starts a
     /// paragraph.
     virtual SetText set(const std::string& pText, const TextFormat& pFormat) = 0;
+
+    /// Says that texts will come in these writings, in the scripts of the sample, so that the fonts that they
+    /// need can be found before the first of them.
+    virtual void expect(const std::vector<Writing>& /*pWritings*/, const std::string& /*pSample*/) {}
 };
 
 }  // namespace engine

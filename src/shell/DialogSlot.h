@@ -16,6 +16,7 @@ public:
     DialogSlot(engine::Scene& pScene, const char* pTemplate, const char* pName)
         : mScene(pScene), mTemplate(pTemplate), mName(pName) {}
 
+    const char* templatePath() const { return mTemplate; }
     bool isHeld() const { return mScreen != nullptr; }
     bool isOpen() const { return isHeld() && mScreen->IsDialogActiveAndOnScreen(); }
 

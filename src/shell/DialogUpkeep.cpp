@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/ui/Canvas.h"
 #include "shell/PersistentScript.h"
 
 namespace tumbrix {
@@ -35,7 +36,13 @@ DialogUpkeep::DialogUpkeep(PersistentScript& pHub)
       mInstructions(pHub.scene(), prefab::INSTRUCTIONS_DIALOG, "Instructions"),
       mMessage(pHub.scene(), prefab::MESSAGE_DIALOG, "Message"),
       mPlayOver(pHub.scene(), prefab::RESULTS_DIALOG, "PlayOver"),
-      mGDPR(pHub.scene(), prefab::CONSENT_DIALOG, "GDPR") {}
+      mGDPR(pHub.scene(), prefab::CONSENT_DIALOG, "GDPR") {
+    engine::Resources& resources = pHub.scene().resources();
+    const auto addSheets = [&](const auto&... slots) {
+        (engine::Canvas::addTexturesOf(resources.templateAt(slots.templatePath()), resources, mSheets), ...);
+    };
+    addSheets(mYesNo, mLocale, mInstructions, mMessage, mPlayOver, mGDPR);
+}
 
 void DialogUpkeep::maintain() {
     MaintainYesNoDialog();
@@ -49,6 +56,10 @@ void DialogUpkeep::maintain() {
 void DialogUpkeep::destroyAll() {
     const auto close = [](auto&... slots) { (slots.close("destroyAll"), ...); };
     close(mGDPR, mLocale, mInstructions, mMessage, mPlayOver, mYesNo);
+}
+
+void DialogUpkeep::expectPictures(engine::DrawList& pList) const {
+    for (const engine::Texture* sheet : mSheets) pList.expect(*sheet);
 }
 
 bool DialogUpkeep::IsAnyIntroDialogOpen() const {

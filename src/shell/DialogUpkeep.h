@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
+#include "engine/DrawList.h"
 #include "shell/DialogSlot.h"
 
 namespace tumbrix {
@@ -16,6 +18,8 @@ public:
 
     void maintain();
     void destroyAll();
+    /// Asks for the pictures of every dialog to be had ready, so that none waits for them as it opens.
+    void expectPictures(engine::DrawList& pList) const;
     /// Takes the results away unanswered. They can outlast their level, but must not cover the next play.
     void dismissResults();
 
@@ -109,6 +113,7 @@ private:
     DialogSlot<MessageDialog> mMessage;
     DialogSlot<ResultsDialog> mPlayOver;
     DialogSlot<> mGDPR;
+    std::vector<const engine::Texture*> mSheets;
 
     bool YesNo_YesPressed = false;
     bool YesNo_NoPressed = false;

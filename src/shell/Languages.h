@@ -37,6 +37,8 @@ struct Language {
 
 /// The language dialog has every script, whatever the language.
 inline constexpr const char* DIALOG_FONTS = "Noto Sans, Noto Sans Arabic, Noto Sans CJK SC";
+/// A few letters of each script that the texts are written in.
+inline constexpr const char* SCRIPT_SAMPLE = "Aa Яя 中文 かな العربية";
 
 /// One row for each slot, and one for `ENDOFLIST`.
 inline constexpr std::array<Language, ENDOFLIST + 1> SLOT_LANGUAGES{{

@@ -16,7 +16,12 @@ constexpr const char* STRING_TABLE = "Strings/lang";
 Localisation::Localisation(engine::Scene& pScene, Progress& pProgress)
     : mSystem(pScene.system()),
       mProgress(pProgress),
-      localeBasedStringResources(pScene.resources(), STRING_TABLE, currentLang) {}
+      localeBasedStringResources(pScene.resources(), STRING_TABLE, currentLang) {
+    // Any of them can be chosen, and a dialog can open in it at once.
+    std::vector<engine::Writing> writings(SLOT_LANGUAGES.size());
+    std::ranges::transform(SLOT_LANGUAGES, writings.begin(), &Language::writing);
+    pScene.typesetter().expect(writings, SCRIPT_SAMPLE);
+}
 
 void Localisation::ChangeLanguage(const std::string& pLanguage) {
     load(pLanguage);

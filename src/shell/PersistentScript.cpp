@@ -38,6 +38,10 @@ void PersistentScript::onFirstFrame() {
     mAdverts.InitVelmorAds();
 }
 
+void PersistentScript::onDraw(engine::Pass pPass, engine::DrawList& pList) const {
+    if (pPass == engine::Pass::CANVAS) mDialogs.expectPictures(pList);
+}
+
 void PersistentScript::onFrame() {
     handleBackKey();
     mSounds.LoadNextSound();

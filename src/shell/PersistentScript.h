@@ -43,6 +43,7 @@ private:
     void InitialiseVariablesAndObjects();
     void onFirstFrame() override;
     void onFrame() override;
+    void onDraw(engine::Pass pPass, engine::DrawList& pList) const override;
     void onDestroy() override { mDialogs.destroyAll(); }
     void handleBackKey();
 

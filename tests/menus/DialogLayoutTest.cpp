@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "engine/Files.h"
@@ -149,6 +151,30 @@ TEST_P(DialogLayout, TheLanguageHasEveryKeyThatEnglishHas) {
 
 INSTANTIATE_TEST_SUITE_P(In, DialogLayout, testing::ValuesIn(TEN_LANGUAGES),
                          [](const auto& row) { return SLOT_LANGUAGES[row.param].name; });
+
+TEST(DialogPictures, EverySheetThatADialogDrawsIsExpectedBeforeItIsAskedFor) {
+    Playground world;
+    Driver& game = world.startOnIntro();
+    engine::DrawList list;
+    const auto sheetsDrawn = [&] {
+        game.scene().draw(list);
+        std::set<const engine::Texture*> sheets;
+        for (const auto& batch : list.batches()) {
+            if (!batch.texture->file.empty()) sheets.insert(batch.texture);
+        }
+        return sheets;
+    };
+    const std::set<const engine::Texture*> ofTheIntro = sheetsDrawn();
+    const std::set<const engine::Texture*> expected(list.expected().begin(), list.expected().end());
+    for (const auto request : REQUESTS) {
+        request();
+        game.wait(2);
+        for (const engine::Texture* sheet : sheetsDrawn()) {
+            EXPECT_TRUE(ofTheIntro.contains(sheet) || expected.contains(sheet)) << sheet->file;
+        }
+        hub().dialogs().destroyAll();
+    }
+}
 
 TEST(DialogFitting, APanelShrinksOnlyToKeepAQuarterOfAUnitOnEachSide) {
     Playground world;

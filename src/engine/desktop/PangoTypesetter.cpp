@@ -212,20 +212,27 @@ struct PangoTypesetter::Fonts {
 PangoTypesetter::PangoTypesetter() = default;
 PangoTypesetter::~PangoTypesetter() = default;
 
-void PangoTypesetter::warmUp() {
-    mComingFonts = std::async(std::launch::async, [] {
-        auto fonts = std::make_unique<Fonts>();
-        const TextFormat anyFormat{
-            {"en", "sans-serif"}, {.size = 10, .colour = {}, .headingColour = {}}, {100, 100}};
-        const Page sample(*fonts->context, "A", anyFormat);
-        return fonts;
-    });
-}
-
 SetText PangoTypesetter::set(const std::string& pText, const TextFormat& pFormat) {
     if (pText.empty()) return {};
     if (!mFonts) mFonts = mComingFonts.valid() ? mComingFonts.get() : std::make_unique<Fonts>();
     return Page(*mFonts->context, pText, pFormat).paint();
+}
+
+void PangoTypesetter::expect(const std::vector<Writing>& pWritings, const std::string& pSample) {
+    if (mFonts || mComingFonts.valid()) return;
+    mComingFonts = std::async(std::launch::async, [writings = pWritings, sample = pSample] {
+        auto fonts = std::make_unique<Fonts>();
+        // Each language has fonts of its own in the order that Pango tries them, and each script and
+        // weight a face of its own: a text that is the first to need one waits milliseconds for it.
+        for (auto writing = writings.begin(); writing != writings.end(); ++writing) {
+            if (std::find(writings.begin(), writing, *writing) != writing) continue;
+            for (const bool bold : {false, true}) {
+                const TextStyle style{.size = 10, .colour = {}, .bold = bold, .headingColour = {}};
+                const Page laidOut(*fonts->context, sample, {*writing, style, {1000, 100}});
+            }
+        }
+        return fonts;
+    });
 }
 
 }  // namespace engine

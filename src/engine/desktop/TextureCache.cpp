@@ -35,9 +35,11 @@ TextureCache::TextureCache(SDL_Renderer& pRenderer) : mRenderer(pRenderer) {
 
 void TextureCache::prepare(const DrawList& pList) {
     ++mListCount;
+    for (const Texture* texture : pList.expected()) request(*texture, detailFor(*texture, pList));
     for (const DrawList::Batch& batch : pList.batches())
         request(*batch.texture, detailFor(*batch.texture, pList));
     dropUnused();
+    for (const Texture* texture : pList.expected()) collectIfLoaded(*texture);
     for (const DrawList::Batch& batch : pList.batches()) collect(pList, batch);
 }
 
@@ -91,10 +93,20 @@ void TextureCache::collect(const DrawList& pList, const DrawList::Batch& pBatch)
     const bool worthWaiting = !entry.copy.texture && std::ranges::any_of(pList.quadsOf(pBatch), isMissed);
     const Clock::time_point deadline = worthWaiting ? entry.requestTime + PATIENCE : entry.requestTime;
     if (mListCount > 1 && entry.loading.wait_until(deadline) != std::future_status::ready) return;
+    finishLoading(*pBatch.texture, entry);
+}
+
+void TextureCache::collectIfLoaded(const Texture& pTexture) {
+    Entry& entry = mEntries.at(pTexture.id);
+    if (entry.loading.valid() && entry.loading.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        finishLoading(pTexture, entry);
+}
+
+void TextureCache::finishLoading(const Texture& pTexture, Entry& pEntry) {
     try {
-        entry.copy = upload(entry.loading.get(), *entry.detail);
+        pEntry.copy = upload(pEntry.loading.get(), *pEntry.detail);
     } catch (const Error& failure) {
-        giveUpOn(*pBatch.texture, failure);
+        giveUpOn(pTexture, failure);
     }
 }
 

@@ -11,7 +11,7 @@
 namespace engine {
 
 /// The graphics card's copies of the textures in use. A sheet is decoded on another thread, from when a draw
-/// list first mentions it, be it in a quad that cannot be seen yet.
+/// list first mentions it, be it in a quad that cannot be seen yet or as a texture that it expects.
 class TextureCache {
 public:
     struct Copy {
@@ -24,7 +24,7 @@ public:
     explicit TextureCache(SDL_Renderer& pRenderer);
 
     /// Brings in what the list needs, waiting briefly for a sheet that would be missed, and the first time
-    /// for as long as it takes. Throws `Error`.
+    /// for as long as it takes; and what it expects, without waiting. Throws `Error`.
     void prepare(const DrawList& pList);
 
     /// Null while it is loading. The texture must be in the list last prepared.
@@ -47,6 +47,8 @@ private:
     void request(const Texture& pTexture, Detail pDetail);
     void dropUnused();
     void collect(const DrawList& pList, const DrawList::Batch& pBatch);
+    void collectIfLoaded(const Texture& pTexture);
+    void finishLoading(const Texture& pTexture, Entry& pEntry);
     Copy upload(const Image& pImage, Detail pDetail) const;
 
     SDL_Renderer& mRenderer;

@@ -17,6 +17,17 @@ const Pointer* find(const std::vector<Pointer>& pPointers, Pointer::Id pId) {
     return found == pPointers.end() ? nullptr : &*found;
 }
 
+void addTexturesOfWidgets(const DataNode& pEntries, Resources& pResources,
+                          std::vector<const Texture*>& pTextures) {
+    for (const DataNode& entry : pEntries.items()) {
+        for (const Picture* picture : Widget::read(entry, pResources).pictures) {
+            if (picture != nullptr && std::ranges::find(pTextures, picture->texture) == pTextures.end())
+                pTextures.push_back(picture->texture);
+        }
+        if (entry.has("widgets")) addTexturesOfWidgets(entry["widgets"], pResources, pTextures);
+    }
+}
+
 }  // namespace
 
 Canvas::Canvas(const Spawn& pSpawn, const Writing& pWriting)
@@ -28,6 +39,11 @@ Canvas::Canvas(const Spawn& pSpawn, const Writing& pWriting)
     if (mWriting.rightToLeft && origin().data.has("mirrored") && setting("mirrored").flag()) {
         for (Widget& widget : mWidgets) widget.position.x = -widget.position.x;
     }
+}
+
+void Canvas::addTexturesOf(const Template& pTemplate, Resources& pResources,
+                           std::vector<const Texture*>& pTextures) {
+    addTexturesOfWidgets(pTemplate.data["widgets"], pResources, pTextures);
 }
 
 void Canvas::addWidgets(const DataNode& pEntries, std::optional<std::size_t> pParent) {

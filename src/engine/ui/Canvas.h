@@ -17,6 +17,11 @@ public:
     /// A template that is "mirrored" swaps left and right for a writing that runs from right to left.
     Canvas(const Spawn& pSpawn, const Writing& pWriting);
 
+    /// Adds the textures that a canvas of the template draws from, each once, so that they can be had ready
+    /// before one is made.
+    static void addTexturesOf(const Template& pTemplate, Resources& pResources,
+                              std::vector<const Texture*>& pTextures);
+
     /// The canvas is scaled so that the reference height fills the screen's.
     Vec2 referenceResolution() const { return mReferenceResolution; }
     void setReferenceResolution(Vec2 pResolution) { mReferenceResolution = pResolution; }

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "engine/Files.h"
@@ -158,6 +160,20 @@ TEST_P(DrawingTest, ASheetThatIsMentionedLaterComesIn) {
     EXPECT_EQ(rgbAt(drawn(), 100, 100), RED) << "the first picture is whole";
     fillScreen(green);
     expectToBecome(GREEN);
+}
+
+TEST_P(DrawingTest, AnExpectedSheetIsInBeforeItIsFirstDrawn) {
+    const Texture red = plainSheet(RED);
+    const Texture green = plainSheet(GREEN);
+    fillScreen(red);
+    mList.expect(green);
+    for (int picture = 0; picture < 20; ++picture) {
+        drawn();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    // Nobody waits for so faint a picture: it is drawn only if it is in already.
+    fillScreen(green, {1, 1, 1, 0.2f});
+    EXPECT_LE(difference(rgbAt(drawn(), 100, 100), {204, 51, 0}), 2);
 }
 
 TEST_P(DrawingTest, AMalformedSheetIsAnErrorUnlessItIsOptional) {

@@ -72,9 +72,21 @@ TEST_F(PangoTypesetterTest, TheLanguageChoosesTheFormOfASharedCharacter) {
 }
 
 TEST_F(PangoTypesetterTest, CountsTheCharactersThatNoFontHas) {
-    mTypesetter.warmUp();
     EXPECT_EQ(set("Aя中あع", {900, 90}).missingGlyphs, 0);
     EXPECT_EQ(set("A\U0010FFFD", {900, 90}).missingGlyphs, 1);
+}
+
+TEST_F(PangoTypesetterTest, FontsFoundBeforehandSetTheSameText) {
+    PangoTypesetter expecting;
+    expecting.expect({ENGLISH, ARABIC}, "Aa ع");
+    for (const bool bold : {false, true}) {
+        mStyle.bold = bold;
+        for (const Writing& writing : {ENGLISH, ARABIC}) {
+            const TextFormat format{writing, mStyle, {900, 90}};
+            EXPECT_EQ(expecting.set("Aя中あع", format).texture.pixels,
+                      mTypesetter.set("Aя中あع", format).texture.pixels);
+        }
+    }
 }
 
 TEST_F(PangoTypesetterTest, AHeadingIsLargerAndInItsOwnColour) {
