@@ -56,12 +56,15 @@ public:
 
     std::string language() const override { return mLanguage; }
     std::filesystem::path dataFolder() const override { return mDataFolder; }
+    /// Writes at once, so that a test finds the file as soon as it was handed.
+    FileWriter& fileWriter() override { return mWriter; }
 
 private:
     void launchBrowser(const std::string& pAddress) override { log::info("Opening {}", pAddress); }
 
     std::filesystem::path mDataFolder;
     std::string mLanguage;
+    DirectFileWriter mWriter;
 };
 
 }  // namespace engine

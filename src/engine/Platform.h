@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/FileWriter.h"
 #include "engine/Picture.h"
 #include "engine/Typesetter.h"
 
@@ -68,6 +69,8 @@ public:
     virtual std::string language() const = 0;
     /// Where the program may keep files. It need not exist yet.
     virtual std::filesystem::path dataFolder() const = 0;
+    /// For the files in it.
+    virtual FileWriter& fileWriter() = 0;
 
     /// Shows an http or https address in the browser, and nothing else. A failure is logged.
     void openWebAddress(const std::string& pAddress);

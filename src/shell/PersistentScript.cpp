@@ -8,7 +8,7 @@ namespace log = engine::log;
 
 PersistentScript::PersistentScript(const engine::Spawn& pSpawn, engine::AdvertService& pAdvertService)
     : Object(pSpawn),
-      mProgress(scene().system().dataFolder()),
+      mProgress(scene().system().dataFolder(), scene().system().fileWriter()),
       mSounds(scene()),
       mLanguage(scene(), mProgress),
       mDialogs(*this),
@@ -43,6 +43,7 @@ void PersistentScript::onDraw(engine::Pass pPass, engine::DrawList& pList) const
 }
 
 void PersistentScript::onFrame() {
+    mProgress.reportSaveFailures();
     handleBackKey();
     mSounds.LoadNextSound();
     mDialogs.maintain();

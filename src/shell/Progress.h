@@ -10,12 +10,15 @@ namespace tumbrix {
 /// The working copy of everything that is saved. Every change of it that matters is saved at once.
 class Progress {
 public:
-    explicit Progress(const std::filesystem::path& pDataFolder) : mFile(pDataFolder) {}
+    Progress(const std::filesystem::path& pDataFolder, engine::FileWriter& pWriter)
+        : mFile(pDataFolder, pWriter) {}
 
     /// Answers whether a file was read. If not, the defaults are set and saved, in the language that
     /// `pDetectLanguage` answers.
     bool AttemptLoadData(const std::function<int()>& pDetectLanguage);
     void SaveData();
+    /// Logs the saves that failed since the last one.
+    void reportSaveFailures() const { mFile.reportFailures(); }
 
     static constexpr int GetMaxLevelNum() { return LAST_LEVEL; }
     /// A stored number that is no level is clamped to one, for good.

@@ -15,6 +15,8 @@ bool isTaken(const fs::path& pName) {
     return fs::exists(fs::symlink_status(pName, ignored));
 }
 
+void logFailure(std::string_view pReason) { log::error("Progress was not saved: {}", pReason); }
+
 }  // namespace
 
 std::optional<GameData> SaveFile::load() {
@@ -28,13 +30,23 @@ std::optional<GameData> SaveFile::load() {
     }
 }
 
+SaveFile::~SaveFile() {
+    mWriter.finish();
+    reportFailures();
+}
+
 void SaveFile::save(const GameData& pData) const {
     try {
         if (mIsBlocked) throw engine::Error("the unreadable {} is in the way", mFile.string());
-        engine::replaceFile(mFile, encodeGameData(pData));
+        mWriter.replace(mFile, encodeGameData(pData));
     } catch (const engine::Error& failure) {
-        log::error("Progress was not saved: {}", failure.what());
+        logFailure(failure.what());
     }
+    reportFailures();
+}
+
+void SaveFile::reportFailures() const {
+    for (const std::string& failure : mWriter.takeFailures()) logFailure(failure);
 }
 
 void SaveFile::setAside(const char* pReason) {

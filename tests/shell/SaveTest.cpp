@@ -1,9 +1,12 @@
 #include <climits>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/FileWriter.h"
 #include "engine/Files.h"
+#include "engine/TemporaryFolder.h"
 #include "support/Playground.h"
 
 namespace tumbrix {
@@ -129,6 +132,23 @@ TEST_F(Save, OnlyRealChangesAreSaved) {
     EXPECT_EQ(stored().sr_selectedLevelNumber, 15);
     EXPECT_FALSE(stored().sr_levelLocked[2]);
     EXPECT_EQ(stored().sr_highScore, 7);
+}
+
+TEST(SaveOnAThread, AFailureIsLoggedOnTheThreadThatSaves) {
+    const engine::TemporaryFolder folder;
+    fs::create_symlink("/dev/full", folder.path() / "savedata.dat.tmp");
+    std::vector<std::pair<std::thread::id, std::string>> logged;
+    const engine::log::ScopedSink sink([&logged](engine::log::Level pLevel, std::string_view pLine) {
+        logged.emplace_back(std::this_thread::get_id(), engine::log::decorated(pLevel, pLine));
+    });
+    {
+        engine::ThreadedFileWriter writer;
+        const SaveFile file(folder.path(), writer);
+        file.save(GameData());
+    }
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_EQ(logged[0].first, std::this_thread::get_id());
+    EXPECT_THAT(logged[0].second, testing::StartsWith("Error: Progress was not saved: cannot write"));
 }
 
 }  // namespace

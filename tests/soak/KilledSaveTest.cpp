@@ -20,16 +20,21 @@ GameData numbered(int pNumber) {
     return data;
 }
 
-/// Saves one record after another, with a byte into the pipe before each.
-[[noreturn]] void saveForEver(const SaveFile& pFile, int pNumber, int pPipe) {
-    while (::write(pPipe, "s", 1) == 1) pFile.save(numbered(++pNumber));
+/// Saves one record after another, with a byte into the pipe before each, on the game's writing thread.
+/// Each save is waited for, so that no save is folded into the next and the byte counts the saves begun.
+[[noreturn]] void saveForEver(const std::filesystem::path& pFolder, int pNumber, int pPipe) {
+    engine::ThreadedFileWriter writer;
+    const SaveFile file(pFolder, writer);
+    while (::write(pPipe, "s", 1) == 1) {
+        file.save(numbered(++pNumber));
+        writer.finish();
+    }
     ::_exit(1);
 }
 
 TEST(KilledSave, LeavesTheOldFileOrTheNewOne) {
     const engine::TemporaryFolder folder;
-    const SaveFile file(folder.path());
-    file.save(numbered(0));
+    engine::replaceFile(folder.path() / "savedata.dat", encodeGameData(numbered(0)));
     engine::Random random(1);
     int stored = 0;
 
@@ -38,7 +43,7 @@ TEST(KilledSave, LeavesTheOldFileOrTheNewOne) {
         ASSERT_EQ(::pipe(pipe.data()), 0);
         const pid_t saver = ::fork();
         ASSERT_GE(saver, 0);
-        if (saver == 0) saveForEver(file, stored, pipe[1]);
+        if (saver == 0) saveForEver(folder.path(), stored, pipe[1]);
         ::close(pipe[1]);
 
         char byte = 0;

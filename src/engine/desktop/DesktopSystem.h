@@ -15,11 +15,13 @@ public:
 
     std::string language() const override;
     std::filesystem::path dataFolder() const override { return mDataFolder; }
+    FileWriter& fileWriter() override { return mWriter; }
 
 private:
     void launchBrowser(const std::string& pAddress) override;
 
     std::filesystem::path mDataFolder;
+    ThreadedFileWriter mWriter;
 };
 
 }  // namespace engine
