@@ -53,7 +53,7 @@ private:
         bool mTriggeredPlayFinishedDialog = false;
 
         bool hasEnded() const { return !state.isPlaying(); }
-        bool hasWon() const { return state.fate == Fate::AT_EXIT; }
+        bool hasWon() const { return state.hasWon(); }
     };
 
     void beginPlay();

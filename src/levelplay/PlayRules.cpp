@@ -25,7 +25,7 @@ void changeMap(CollisionEvent pEvent, MapState& pMap) {
 void changePlay(CollisionEvent pEvent, PlayState& pPlay) {
     if (pEvent.type == COLLISON_EXIT) {
         pPlay.fate = Fate::AT_EXIT;
-    } else if (isDeadly(pEvent.type) && pPlay.fate != Fate::AT_EXIT) {
+    } else if (isDeadly(pEvent.type) && !pPlay.hasWon()) {
         pPlay.fate = pEvent.type == COLLISON_BOMB ? Fate::BOMBED : Fate::STRUCK;
     } else if (isStar(pEvent.type)) {
         ++pPlay.stars;

@@ -19,7 +19,8 @@ struct PlayState {
     float waterLine = 0;
 
     bool isPlaying() const { return fate == Fate::PLAYING; }
-    bool isLost() const { return !isPlaying() && fate != Fate::AT_EXIT; }
+    bool hasWon() const { return fate == Fate::AT_EXIT; }
+    bool isLost() const { return !isPlaying() && !hasWon(); }
 };
 
 /// Told of each thing the rules have done, once they have done it, so that it can be seen and heard.

@@ -48,7 +48,7 @@ bool winsByHoldingStill(Simulator& pSimulator) {
     const auto& rates = pSimulator.course().launch.rates;
     return std::ranges::any_of(
         std::array{-MAX_DEGREES_PER_SEC, rates.front(), rates[CENTRE], rates.back(), MAX_DEGREES_PER_SEC},
-        [&](float rate) { return holdStill(pSimulator, rate).play.fate == Fate::AT_EXIT; });
+        [&](float rate) { return holdStill(pSimulator, rate).play.hasWon(); });
 }
 
 std::vector<Moment> findLeaks(Simulator& pSimulator, std::span<const Moment> pStarts, int pFrames,

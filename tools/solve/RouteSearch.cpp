@@ -44,7 +44,7 @@ public:
     }
 
 private:
-    bool hasWon() const { return mBest.moment.play.fate == Fate::AT_EXIT; }
+    bool hasWon() const { return mBest.moment.play.hasWon(); }
 
     /// The most promising that differ from one another.
     void choose(std::vector<Node>& pNodes) {
